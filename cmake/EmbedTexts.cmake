@@ -1,0 +1,10 @@
+# Script: writes OUTPUT, a C++ source that holds the JSON files FILES under their paths relative to BASE.
+set(source "#include \"engine/EmbeddedTexts.h\"\n\nstd::span<const tolmira::EmbeddedText> tolmira::EmbeddedTexts() {\n")
+string(APPEND source "static constexpr EmbeddedText texts[] = {\n")
+foreach(file IN LISTS FILES)
+    file(RELATIVE_PATH path "${BASE}" "${file}")
+    string(REGEX REPLACE "\\.json$" "" path "${path}")
+    file(READ "${file}" text)
+    string(APPEND source "{\"${path}\", R\"json(${text})json\"},\n")
+endforeach()
+file(WRITE "${OUTPUT}" "${source}};\nreturn texts;\n}\n")

@@ -1,0 +1,12 @@
+import QtQuick
+import Tolmira
+
+// The pop-up layer.
+Item {
+    objectName: "弹出层"
+    anchors.fill: parent
+    visible: false
+
+    FormationDialog {}
+    GuideDialog {}
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Tolmira
+
+// The page container. The main page always stays, and at most one other lies over it.
+Item {
+    objectName: "页面容器"
+    property string currentPage: "主页页面"
+
+    MainPage {}
+    ShipsPage {}
+    GoalsPage {}
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Tolmira
+
+// A list that scrolls by drag and by wheel. Its rows stand in "Viewport/Content", and take `parent.cellWidth`
+// as their width.
+Item {
+    id: view
+    objectName: "视图"
+    default property alias rows: content.data
+    property alias columns: content.columns
+    property alias spacing: content.spacing
+
+    Flickable {
+        id: viewport
+        objectName: "Viewport"
+        anchors.fill: parent
+        clip: true
+        contentHeight: content.height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        onVisibleChanged: contentY = 0
+
+        Grid {
+            id: content
+            objectName: "Content"
+            readonly property real cellWidth: Math.floor((view.width - spacing * (columns - 1)) / columns)
+            width: view.width
+            columns: 1
+            spacing: 6
+        }
+    }
+    Rectangle {
+        x: view.width + 4
+        y: viewport.visibleArea.yPosition * view.height
+        width: 4
+        height: viewport.visibleArea.heightRatio * view.height
+        radius: 2
+        color: Theme.line
+        visible: viewport.contentHeight > view.height + 1
+    }
+}

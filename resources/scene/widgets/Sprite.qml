@@ -1,0 +1,14 @@
+import QtQuick
+import Tolmira
+
+// A picture of resources/sprites, stretched to the item and multiplied by `tint`. It is drawn only while shown.
+Image {
+    property string sprite
+    property color tint: "white"
+    property real size: 32
+
+    width: size
+    height: size
+    sourceSize: Qt.size(Math.ceil(width * Theme.density), Math.ceil(height * Theme.density))
+    source: visible && sprite ? "image://sprite/" + tint.toString().slice(1).padStart(8, "f") + "/" + sprite : ""
+}

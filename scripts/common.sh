@@ -1,0 +1,29 @@
+# Sourced by the other scripts: finds the project and installs what is missing.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# install_packages SECTION...: installs the missing packages of these sections of packages.txt.
+install_packages() {
+    local missing=() section package sudo=()
+    for section in "$@"; do
+        while read -r package; do
+            [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] ||
+                missing+=("$package")
+        done < <(sed -n "/^\[$section\]/,/^$/{/^[a-z]/p}" "$root/scripts/packages.txt")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    echo "Installing: ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# build_preset PRESET [TARGET...]: configures and builds a preset of CMakePresets.json.
+build_preset() {
+    local preset=$1
+    shift
+    install_packages build
+    (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null &&
+        cmake --build --preset "$preset" ${1:+--target "$@"})
+}

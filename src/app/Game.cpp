@@ -1,0 +1,58 @@
+#include "app/Game.h"
+
+#include "app/DataFolder.h"
+#include "core/Files.h"
+#include "game/InstallGame.h"
+#include "platform/local/LocalServices.h"
+#include "platform/qt/QuickScene.h"
+#include "screens/InstallScreens.h"
+#include "state/GameGlobalContext.h"
+
+namespace tolmira {
+
+Settings Game::LoadSettings(const std::string& file) {
+    try {
+        return Settings::WithOverrides(file.empty() ? "{}" : Files::Read(file));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot read the settings file " + file + ": " + error.what());
+    }
+}
+
+Game::Game(Settings settings, const DataFolder& folder, QQuickWindow& window, Platform& platform)
+    : scene_(std::make_unique<QuickScene>(window)), engine_(platform, scene_->Root()) {
+    if (settings.localServices.folder.empty()) settings.localServices.folder = folder.Path() + "/services";
+    Settings::Use(std::move(settings));
+    GameGlobalContext::Reset();
+    Context().PersistentDataPath = folder.PersistentDataPath();
+
+    services_ = std::make_unique<LocalServices>(Settings::Current(), Root());
+    InstallGame(Root(), services_->Interfaces());
+    InstallScreens(Root(), services_->Interfaces());
+    engine_.Begin();
+}
+
+Game::~Game() {
+    // Its handles point at components that are about to go.
+    GameGlobalContext::Reset();
+}
+
+void Game::Advance(Duration elapsed) {
+    while (!HasQuit()) {
+        const Duration frame = std::min(elapsed, kLongestFrame);
+        engine_.Frame(frame);
+        scene_->EndFrame(frame);
+        elapsed -= frame;
+        if (elapsed <= Duration::zero()) break;
+    }
+}
+
+void Game::SetPaused(bool paused) {
+    if (!HasQuit()) engine_.SetPaused(paused);
+}
+
+void Game::Close() {
+    SetPaused(true);
+    engine_.Quit();
+}
+
+}  // namespace tolmira

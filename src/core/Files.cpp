@@ -1,0 +1,86 @@
+#include "core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace tolmira::Files {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), path);
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (descriptor_ < 0) Fail(path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor_); }
+
+    int Descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::string Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string bytes;
+    std::array<char, 65536> block;
+    while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) Fail(path);
+        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return bytes;
+}
+
+void WriteAndFlush(const std::string& path, std::string_view bytes) {
+    // A leftover may be a link to another file, which must not be written through.
+    unlink(path.c_str());
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL);
+    try {
+        while (!bytes.empty()) {
+            const ssize_t count = write(file.Descriptor(), bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) Fail(path);
+            if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+        }
+        if (fsync(file.Descriptor()) != 0) Fail(path);
+    } catch (const std::system_error&) {
+        unlink(path.c_str());
+        throw;
+    }
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) Fail(to);
+    // The rename has happened; a file system that cannot flush folders does not make it a failure.
+    const std::string folder = std::filesystem::absolute(to).parent_path();
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+void Replace(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".new";
+    WriteAndFlush(temporary, bytes);
+    Rename(temporary, path);
+}
+
+}  // namespace tolmira::Files

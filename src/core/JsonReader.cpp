@@ -1,0 +1,167 @@
+#include "core/JsonReader.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/Numbers.h"
+
+namespace tolmira {
+namespace {
+
+struct StoredBigValue {
+    std::string s_digits;
+    int s_exponent = 0;
+
+    static void Members(auto& self, auto&& visit) {
+        TOLMIRA_MEMBER(s_digits);
+        TOLMIRA_MEMBER(s_exponent);
+    }
+};
+
+}  // namespace
+
+// Receives the parser's events, whose names the JSON library fixes.
+class JsonReader::Parser {
+public:
+    Parser(Slot root, Names names) : next_(root), names_(names) {}
+
+    bool null() {
+        const bool isMember = !open_.empty() && !std::holds_alternative<ListSlot>(open_.back().Container);
+        Take();
+        return isMember || Mismatch("null");
+    }
+
+    bool boolean(bool value) {
+        const Slot slot = Take();
+        return Store(slot, value) || Skip(slot, "a boolean");
+    }
+
+    bool number_integer(std::int64_t value) { return Number(static_cast<double>(value)); }
+    bool number_unsigned(std::uint64_t value) { return Number(static_cast<double>(value)); }
+    bool number_float(double value, const std::string&) { return Number(value); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+
+    bool string(std::string& value) {
+        const Slot slot = Take();
+        if (std::holds_alternative<StoredDate*>(slot)) {
+            const auto date = ParseDateTime(value);
+            return Store(slot, date ? StoredDate(*date) : StoredDate());
+        }
+        return Store(slot, value) || Skip(slot, "a text");
+    }
+
+    bool start_object(std::size_t) {
+        Slot slot = Take();
+        BigValue* number = nullptr;
+        if (auto* const* target = std::get_if<BigValue*>(&slot)) {
+            number = *target;
+            slot = SlotOf(number_ = {});
+        }
+        if (!std::holds_alternative<RecordSlot>(slot)) Skip(slot, "an object");
+        open_.push_back({slot, number});
+        return true;
+    }
+
+    bool key(std::string& name) {
+        Open& object = open_.back();
+        if (const auto* record = std::get_if<RecordSlot>(&object.Container)) {
+            next_ = record->Member(record->Target, name, names_);
+            object.Key = name;
+        }
+        return true;
+    }
+
+    bool end_object() {
+        if (BigValue* target = open_.back().Number) {
+            *target = BigValue::FromDigits(number_.s_digits, number_.s_exponent).value_or(BigValue());
+        }
+        return end_array();
+    }
+
+    bool start_array(std::size_t) {
+        const Slot slot = Take();
+        if (const auto* list = std::get_if<ListSlot>(&slot)) {
+            list->Clear(list->Target);
+        } else {
+            Skip(slot, "a list");
+        }
+        open_.push_back({slot});
+        return true;
+    }
+
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const std::exception&) {
+        Fail("not valid JSON at byte " + std::to_string(position));
+    }
+
+private:
+    struct Open {
+        Slot Container;
+        BigValue* Number = nullptr;  // set while `number_` collects its members
+        std::string Key;
+        std::size_t Count = 0;
+    };
+
+    Slot Take() {
+        if (!open_.empty()) {
+            if (const auto* list = std::get_if<ListSlot>(&open_.back().Container)) {
+                ++open_.back().Count;
+                return list->Append(list->Target);
+            }
+        }
+        return std::exchange(next_, {});
+    }
+
+    template <class T>
+    static bool Store(const Slot& slot, const T& value) {
+        auto* const* target = std::get_if<T*>(&slot);
+        if (target) **target = value;
+        return target != nullptr;
+    }
+
+    bool Number(double value) {
+        const Slot slot = Take();
+        if (std::holds_alternative<int*>(slot)) {
+            return value == TruncateToInt(value) ? Store(slot, TruncateToInt(value))
+                                                 : Mismatch("a number that is not a 32-bit integer");
+        }
+        if (std::holds_alternative<float*>(slot) && std::abs(value) <= std::numeric_limits<float>::max()) {
+            return Store(slot, static_cast<float>(value));
+        }
+        return Store(slot, value) || Skip(slot, "a number");
+    }
+
+    bool Skip(const Slot& slot, const char* found) const {
+        return std::holds_alternative<std::monostate>(slot) || Mismatch(found);
+    }
+
+    [[noreturn]] bool Mismatch(const char* found) const {
+        Fail(std::string(found) + " does not belong here");
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        std::string where;
+        for (const Open& level : open_) {
+            const std::string step = level.Count > 0 ? "row " + std::to_string(level.Count) : level.Key;
+            if (!step.empty()) where.append(where.empty() ? "" : ", ").append(step);
+        }
+        throw JsonError(where.empty() ? problem : where + ": " + problem);
+    }
+
+    std::vector<Open> open_;
+    Slot next_;
+    Names names_;
+    StoredBigValue number_;
+};
+
+void JsonReader::Parse(std::string_view text, Slot root, Names names) {
+    Parser parser(root, names);
+    nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &parser);
+}
+
+}  // namespace tolmira

@@ -1,0 +1,34 @@
+#include "game/framework/BaseBehaviour.h"
+
+#include "state/GameGlobalContext.h"
+#include "state/GameHelperUi.h"
+
+namespace tolmira {
+
+void BaseBehaviour::Msg(const std::string& msg) {
+    Context().Msg(msg);
+}
+
+bool BaseBehaviour::Succeeded(const Outcome& outcome) {
+    if (!outcome.Reason().empty()) Msg(outcome.Reason());
+    return static_cast<bool>(outcome);
+}
+
+void BaseBehaviour::DestroyChild(const Node& transform) {
+    for (const Node& child : transform.Children()) child.Destroy();
+}
+
+void BaseBehaviour::SetText(std::string_view path, std::string_view text) const {
+    GameHelper::SetText(Find(path), text);
+}
+
+void BaseBehaviour::Bind(std::string_view path, std::function<void()> action) const {
+    GameHelper::AddListener(Find(path), std::move(action));
+}
+
+void BaseBehaviour::CloseDialog() const {
+    Self().Hide();
+    Self().Parent().Hide();
+}
+
+}  // namespace tolmira

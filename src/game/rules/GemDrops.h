@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/rules/TechHelpers.h"
+#include "game/rules/VipHelper.h"
+#include "state/save/GameFileModel2.h"
+
+// Gem drops on copies of what they need from the player, so that the offline worker can roll them too.
+namespace tolmira {
+
+class GemRoller {
+public:
+    GemRoller(const GameFileModel2& player, const VipDataModel& vip, const KJDataModel& tech);
+
+    // The gem that a kill on this stage drops, if any.
+    std::optional<EquipmentModel2> Roll(int monsterLevel) const;
+
+private:
+    int RollSameTypeCount() const;
+
+    double chance_;
+    int levelCap_;
+    int difficulty_;
+    bool secondRules_;
+    int dimensionUps_;
+    std::vector<float> sameTypeWeights_;
+};
+
+// Which gems to sell: those that match any one of the three tests.
+struct GemSaleRule {
+    static GemSaleRule AutoSaleOf(const GameFileModel2& player);
+
+    bool Sells(const EquipmentModel2& gem) const;
+
+    std::vector<int> Qualities;
+    std::optional<int> BelowLevel;
+    std::optional<int> BelowSameAttributes;
+};
+
+}  // namespace tolmira

@@ -1,0 +1,56 @@
+#include "platform/local/Database.h"
+
+#include <sqlite3.h>
+
+#include "online/StoreAccount.h"
+
+namespace tolmira {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
+    if (const auto* number = std::get_if<double>(&parameter))
+        return sqlite3_bind_double(statement, index, *number);
+    const auto text = std::get<std::string_view>(parameter);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), nullptr,
+                               SQLITE_UTF8);
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    connection_.reset(opened);
+    Check(status);
+    Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+    int index = 0;
+    for (const Parameter& parameter : parameters) Check(Bind(statement, ++index, parameter));
+
+    std::vector<Row> rows;
+    int status = 0;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            row.emplace_back(bytes ? bytes : "",
+                             static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        }
+    }
+    Check(status);
+    return rows;
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw StoreError(std::string("本地服务出错：") + sqlite3_errstr(status));
+}
+
+}  // namespace tolmira

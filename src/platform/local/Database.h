@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace tolmira {
+
+// An SQLite file, for one thread at a time. Other processes may have it open too. Failures throw StoreError.
+class Database {
+public:
+    using Parameter = std::variant<std::string_view, double>;
+    using Row = std::vector<std::string>;
+
+    explicit Database(const std::string& path);
+
+    // Runs one statement with its "?" bound to the parameters. Columns come back as their bytes.
+    std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+
+private:
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace tolmira

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "online/OnlineServices.h"
+#include "platform/local/LocalAds.h"
+#include "platform/local/LocalStore.h"
+
+namespace tolmira {
+
+// All the stand-ins for the store, its cloud and the ad network, so that the game plays with no network.
+class LocalServices {
+public:
+    LocalServices(const Settings& settings, const Node& root)
+        : backend_(settings),
+          ads_(root.Find("广告界面").AddComponent<LocalAds>(settings.localServices.adsFail)) {}
+
+    OnlineServices Interfaces() { return {account_, cloud_, ads_}; }
+
+private:
+    LocalBackend backend_;
+    LocalAccount account_{backend_};
+    LocalCloud cloud_{backend_};
+    LocalAds& ads_;
+};
+
+}  // namespace tolmira

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/framework/BaseBehaviour.h"
+
+namespace tolmira {
+
+// The main page: the fleet's fight values, the stage and difficulty selectors, and the ways into the prestige
+// dialogs. It is built once, stays under the other pages, and refreshes itself every second.
+class PageGameController : public BaseBehaviour {
+public:
+    static int GetMaxDifficultyIndex();
+
+private:
+    void OnCreated() override { Initialize(); }
+
+    void Initialize();
+    void UpdatePlayerAttribute();
+    void UpdateGuanQia();
+    void BindButtonEvent();
+    void GameMainUpdateThread();
+
+    // Binds a button that works only under the second rule set.
+    void BindOnMap2(std::string_view path, std::function<void()> action);
+    void SetDifficulty(int difficulty);
+    void MoveStage(int stages);
+    void SetStep(int step);
+    void DrawDifficulty();
+    void DrawStage();
+};
+
+}  // namespace tolmira

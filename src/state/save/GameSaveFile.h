@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "state/save/GameFileModel2.h"
+
+namespace tolmira {
+
+// A save exists but gives no record. The message is for the player.
+class DamagedSave : public std::runtime_error {
+public:
+    DamagedSave() : std::runtime_error("存档异常") {}
+};
+
+// The local save store of the global state's `Player`. Save file 2 is the text save; save file 1 is the
+// binary save of old versions, read when there is no text save. docs/save-format.md describes both.
+//
+// No file is ever changed in place: a failed write, or a kill at any moment, leaves the save and its backup
+// whole, and the save no older than before.
+class GameSaveFile {
+public:
+    static constexpr int kLegacyFile = 1;
+    static constexpr int kTextFile = 2;
+
+    explicit GameSaveFile(const std::string& persistentDataPath);
+
+    // Writes `Player`, unless the last write is less than 4 seconds old and `isFroce` is false. A failure is
+    // logged and gives false; a throttled call is no failure.
+    bool SaveFileNew(bool isFroce);
+    // Writes these bytes as save file 1 or 2, leaving `Player` alone. A failure is logged and gives false.
+    bool SaveFileNew(std::string_view data, int type);
+    // Marks where the record has changed. It writes nothing: the main loop's next write stores the change.
+    void SaveFile() {}
+
+    std::string CreateSaveText() const;
+    static std::string GenerateCheatKeyFromJson(std::string_view json);
+    // Nothing when the text holds no JSON object or was cut short; throws DamagedSave when its JSON is bad.
+    static std::optional<GameFileModel2> SetFromSaveText(std::string_view allTxt);
+
+    // The record of the text save, else of the legacy save. Throws DamagedSave for an unreadable text save.
+    std::optional<GameFileModel2> ReadFile();
+    // The record of one file. A failure is logged and gives nothing.
+    std::optional<GameFileModel2> ReadFile1(int type) const;
+
+    void BackupSave();
+    // Puts the backup in the place of save file 2, and returns what to tell the player.
+    std::string RollbackSave();
+    bool IsExistFile() const;
+    // Backups stay.
+    void DeleteFile();
+    const std::string& GetFilePath() const { return savePath2; }
+
+    std::string savePath;
+    std::string tempSavePath;
+    std::string savePath2;
+    std::string tempSavePath2;
+    static constexpr std::string_view warningText =
+        "Editing the save can result in corrupted data or unexpected behaviour, proceed with caution.\n"
+        "It will also mark your game as cheated forever.\n";
+
+private:
+    void Write(std::string_view bytes, int type);
+};
+
+}  // namespace tolmira

@@ -1,0 +1,195 @@
+#include "state/save/SaveRepair.h"
+
+#include <unordered_set>
+
+#include "core/Lookup.h"
+#include "core/Numbers.h"
+#include "core/Random.h"
+#include "core/Text.h"
+#include "state/Config.h"
+
+namespace tolmira {
+namespace {
+
+// Before this version the gems in use sat on the first ship class, not on loadout pages.
+constexpr int kFirstVersionWithLoadouts = 211;
+
+template <class... Numbers>
+void RaiseTo(int least, Numbers&... numbers) {
+    ((numbers = std::max<Numbers>(numbers, least)), ...);
+}
+
+void KeepWithin(int& selector, int last) {
+    selector = std::clamp(selector, 1, last);
+}
+
+EquipmentModel2* FindGem(GameFileModel2& player, const std::string& id) {
+    return FindFirst(player.EquipmentList, [&](const EquipmentModel2& gem) { return gem.Id == id; });
+}
+
+void PutInBag(EquipmentModel2& gem) {
+    gem.IsEquiped = false;
+    gem.EquipIndex = 0;
+}
+
+void DropGemsWithoutQuality(GameFileModel2& player) {
+    if (FindFirst(player.EquipmentList, [](const auto& gem) { return gem.QualityType == 0; }))
+        player.RemoveAllGems();
+}
+
+void MoveClassGemsToLoadout(GameFileModel2& player) {
+    if (player.PlayerShipTypeList.empty() ||
+        ParseInt(player.Version).value_or(0) >= kFirstVersionWithLoadouts)
+        return;
+    std::ranges::for_each(player.EquipmentList, PutInBag);
+    if (const PlayerShipTypeModel2* firstClass = FindByType(player.PlayerShipTypeList, 1)) {
+        for (const EquipmentModel2& slot : firstClass->EquapmentList) {
+            if (EquipmentModel2* gem = FindGem(player, slot.Id)) {
+                gem->IsEquiped = true;
+                gem->EquipIndex = 1;
+            }
+        }
+    }
+    player.PlayerShipTypeList.clear();
+}
+
+void MendGemValues(GameFileModel2& player) {
+    std::unordered_set<std::string_view> ids;
+    for (EquipmentModel2& gem : player.EquipmentList) {
+        while (gem.Id.empty() || !ids.insert(gem.Id).second) gem.Id = Random::NewGuid();
+        KeepWithin(gem.Type, Config::GemKinds);
+        KeepWithin(gem.QualityType, Config::GemQualities);
+        RaiseTo(0, gem.Level);
+        for (EquipmentTypeModel2& attribute : gem.EquipmentTypeList) {
+            if (attribute.Value > 0) attribute.Value2 = std::exchange(attribute.Value, 0);
+            RaiseTo(0, attribute.Value2);
+        }
+    }
+}
+
+// A gem that is equipped but in no slot could never be taken off: it goes back to the bag.
+void MendGemPlaces(GameFileModel2& player) {
+    std::unordered_set<std::string> onClasses;
+    for (PlayerShipTypeModel2& shipClass : player.PlayerShipTypeList) {
+        std::vector<EquipmentModel2> slots;
+        for (const EquipmentModel2& slot : shipClass.EquapmentList) {
+            const EquipmentModel2* gem = FindGem(player, slot.Id);
+            if (gem && gem->IsEquiped && gem->EquipIndex == 0 && onClasses.insert(gem->Id).second)
+                slots.push_back(*gem);
+        }
+        shipClass.EquapmentList = std::move(slots);
+    }
+    for (EquipmentModel2& gem : player.EquipmentList) {
+        const bool isOnPage = gem.EquipIndex >= 1 && gem.EquipIndex <= Config::LoadoutPages;
+        if (!gem.IsEquiped || (!isOnPage && !onClasses.contains(gem.Id))) PutInBag(gem);
+    }
+}
+
+void MendMining(GameFileModel2& player, const GameTables& tables) {
+    const auto isUnknown = [&](const PlayerXqModel2& planet) {
+        return !FindByCode(tables.XqList, planet.Code);
+    };
+    for (PlayerCkShipModel2& ships : player.PlayerCkShipList) {
+        RaiseTo(0, ships.Num);
+        ships.CkNum = 0;
+    }
+    for (PlayerXqModel2& planet : player.PlayerXqList) {
+        RaiseTo(0, planet.LeftNum, planet.Num, planet.CurrentCollectNum);
+        const bool isWorked = planet.IsCollect && !isUnknown(planet);
+        for (PlayerXqShipModel2& team : planet.ShipList) {
+            RaiseTo(0, team.Num);
+            if (!FindByCode(player.PlayerCkShipList, team.Code))
+                player.PlayerCkShipList.push_back({team.Code});
+            PlayerCkShipModel2& ships = GetByCode(player.PlayerCkShipList, team.Code);
+            Increase(isWorked ? ships.CkNum : ships.Num, team.Num);
+        }
+        if (!isWorked) planet.ShipList.clear();
+        if (isWorked && !planet.StartTime.HasDate()) planet.StartTime = Clock::Now();
+        if (isWorked && !planet.LastUpdateTime.HasDate()) planet.LastUpdateTime = Clock::Now();
+    }
+    std::erase_if(player.PlayerXqList, isUnknown);
+    if (!player.CKNLUpdateTime.HasDate()) player.CKNLUpdateTime = Clock::Now();
+}
+
+// Pages find dungeons and runes by code and the rules find them by type, so each row needs both to match.
+// A record of the row's type under a code that the table no longer has keeps its progress.
+template <class Record>
+void AddMissingRecords(std::vector<Record>& records, const auto& rows) {
+    for (const auto& row : rows) {
+        Record* record = FindByCode(records, row.Code);
+        if (!record)
+            record = FindFirst(records, [&](const Record& old) {
+                return old.Type == row.Type && !FindByCode(rows, old.Code);
+            });
+        if (!record) record = &records.emplace_back();
+        record->Code = row.Code;
+        record->Type = row.Type;
+    }
+}
+
+void MendFleet(GameFileModel2& player, const GameTables& tables) {
+    for (const ShipModel& row : tables.ShipList) {
+        if (!FindByCode(player.PlayerShipList, row.Code))
+            player.PlayerShipList.push_back({row.Code, row.Type});
+    }
+    const auto isKnown = [&](const PlayerQJModel2& flagship) {
+        return FindByCode(tables.QJList, flagship.Code);
+    };
+    auto& flagships = player.PlayerQJList;
+    PlayerQJModel2* deployed =
+        FindFirst(flagships, [&](const auto& owned) { return owned.IsOn && isKnown(owned); });
+    if (!deployed) deployed = FindFirst(flagships, isKnown);
+    if (!deployed) deployed = &flagships.emplace_back(PlayerQJModel2{Config::FirstFlagship, 1});
+    for (PlayerQJModel2& flagship : flagships) flagship.IsOn = &flagship == deployed;
+}
+
+void MergeBoosts(GameFileModel2& player) {
+    for (const PlayerBufferModel2& boost : std::exchange(player.PlayerBufferList, {})) {
+        if (!FindByType(player.PlayerBufferList, boost.Type)) player.PlayerBufferList.push_back({boost.Type});
+        GetByType(player.PlayerBufferList, boost.Type).Time += std::clamp<double>(boost.Time, 0, kMaxInt);
+    }
+}
+
+void MendNumbers(GameFileModel2& player) {
+    RaiseTo(0, player.NewJB, player.NewKJD, player.LastFightJb, player.XB, player.Tong, player.Yin,
+            player.Jin, player.LHKJD, player.SWKJD);
+    RaiseTo(0, player.ZSCount, player.ZSTodayCount, player.LHCount, player.SWCount, player.AdTotalCount,
+            player.AdExchangeCount, player.SWExchangeCount);
+    RaiseTo(0, player.CKLevel, player.CKLevelExp, player.CKNL, player.XQXbUpdateCount, player.XQAdUpdateCount,
+            player.XBAdCount, player.FJShipCount, player.FJComponentCount);
+    RaiseTo(1, player.MonsterLevel, player.MonsterIndex, player.CurrentMaxMonsterLevel,
+            player.CurrentMaxMonsterIndex);
+    KeepWithin(player.MonsterIndex, Config::EnemiesPerStage);
+    KeepWithin(player.LevelDifficultyIndex, Config::Difficulties);
+    KeepWithin(player.CurrentEquipIndex, Config::LoadoutPages);
+    for (auto& ship : player.PlayerShipList) RaiseTo(0, ship.Level, ship.Num, ship.OnNum);
+    for (auto& shipClass : player.PlayerShipTypeList) RaiseTo(0, shipClass.Level);
+    for (auto& flagship : player.PlayerQJList) RaiseTo(0, flagship.Level);
+    for (auto& part : player.PlayerComponentList) RaiseTo(0, part.Num);
+    for (auto& tech : player.PlayerKJList) RaiseTo(0, tech.Level, tech.NewTotalKJD);
+    for (auto& tech : player.LHKJList) RaiseTo(0, tech.Level);
+    for (auto& tech : player.SWKJList) RaiseTo(0, tech.Level);
+    for (auto& rune : player.PlayerFwList) RaiseTo(0, rune.Level, rune.ChipNum);
+    for (auto& dungeon : player.PlayerFbList) {
+        RaiseTo(0, dungeon.Count, dungeon.GQLevel);
+        KeepWithin(dungeon.FbLevel, Config::FBLimitLevel);
+    }
+}
+
+}  // namespace
+
+void RepairSave(GameFileModel2& player, const GameTables& tables) {
+    if (IsBlank(player.Id)) player.Id = Random::NewGuid();
+    DropGemsWithoutQuality(player);
+    MoveClassGemsToLoadout(player);
+    MendGemValues(player);
+    MendGemPlaces(player);
+    MendMining(player, tables);
+    AddMissingRecords(player.PlayerFbList, tables.FbList);
+    AddMissingRecords(player.PlayerFwList, tables.FwList);
+    MendFleet(player, tables);
+    MergeBoosts(player);
+    MendNumbers(player);
+}
+
+}  // namespace tolmira

@@ -1,0 +1,103 @@
+#include "state/tables/GameTables.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "core/Lookup.h"
+#include "state/Config.h"
+#include "state/GameHelperJson.h"
+#include "state/Kinds.h"
+
+namespace tolmira {
+namespace {
+
+// The second rule set prices ship n by 4^(n − 1), which must fit a double.
+constexpr int kMostShipKinds = 500;
+
+// Each FaultOf says what is wrong with row `number` of its table, or gives null.
+const char* FaultOf(const auto& /*row*/, int /*number*/) {
+    return nullptr;
+}
+
+const char* FaultOf(const ShipModel& row, int /*number*/) {
+    if (!IsAllDigits(row.Code) || !ParseInt(row.Code) || row.Index() < 1 || row.Index() > kMostShipKinds) {
+        return "Code must be a number from 5001 to 5500";
+    }
+    return std::ranges::any_of(row.ZZ, [](int count) { return count < 0; }) ? "ZZ must not be negative"
+                                                                            : nullptr;
+}
+
+const char* FaultOf(const QiJianModel& row, int /*number*/) {
+    const auto isKnown = [](int type) {
+        return type >= FlagshipAttribute::Attack && type <= FlagshipAttribute::AttackSpeed;
+    };
+    return std::ranges::all_of(row.AttributeTypeList, isKnown) ? nullptr : "attribute types run from 1 to 6";
+}
+
+const char* FaultOf(const XqModel& row, int number) {
+    if (row.Type != number) return "Type must equal the row's number";
+    return row.Rate >= 0 && GameHelper::IsWholeWeight(row.Rate)
+               ? nullptr
+               : "Rate must be a whole number below 10000000";
+}
+
+const char* FaultOf(const KJModel& row, int /*number*/) {
+    const bool namesClass = row.RelationValue.empty() || ParseInt(row.RelationValue);
+    return row.Type != TechType::Attack || namesClass ? nullptr : "RelationValue must be a ship class or 7";
+}
+
+const char* FaultOf(const FbModel& row, int /*number*/) {
+    return row.LimitLevel >= 1 ? nullptr : "LimitLevel must be at least 1";
+}
+
+[[noreturn]] void Reject(std::string_view table, std::string_view fault) {
+    throw std::runtime_error(fmt::format("table \"{}\": {}", table, fault));
+}
+
+template <class Row>
+std::vector<Row> Read(std::string_view table) {
+    std::vector<Row> rows;
+    try {
+        rows = GameHelper::JsonRead<std::vector<Row>>(table);
+    } catch (const std::exception& error) {
+        Reject(table, error.what());
+    }
+    int number = 0;
+    for (const Row& row : rows) {
+        ++number;
+        if (const char* fault = FaultOf(row, number)) Reject(table, fmt::format("row {}, {}", number, fault));
+    }
+    return rows;
+}
+
+}  // namespace
+
+GameTables GameTables::Load() {
+    GameTables tables{
+        Read<ShipModel>("ship"),
+        Read<QiJianModel>("qijian"),
+        Read<ShipTypeModel>("shipType"),
+        Read<CKShipModel>("ckship"),
+        Read<XqModel>("xq"),
+        Read<ComponentModel>("component"),
+        LoadTechTree(1),
+        Read<ProductModel>("product"),
+        Read<FbModel>("fuben"),
+        Read<FwModel>("fw"),
+        Read<LHKJModel>("lhkj"),
+        Read<SWKJModel>("swkj"),
+    };
+    if (!FindByCode(tables.QJList, Config::FirstFlagship)) Reject("qijian", "no row has the code 1001");
+    if (tables.XqList.empty()) Reject("xq", "it has no rows");
+    for (const int rune : {RuneType::Crit, RuneType::Speed}) {
+        if (!FindByType(tables.FwList, rune)) Reject("fw", fmt::format("no row has the type {}", rune));
+    }
+    return tables;
+}
+
+std::vector<KJModel> GameTables::LoadTechTree(int mapIndex) {
+    return Read<KJModel>(mapIndex == 2 ? "kj2" : "kj");
+}
+
+}  // namespace tolmira
