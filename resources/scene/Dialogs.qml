@@ -9,4 +9,10 @@ Item {
 
     FormationDialog {}
     GuideDialog {}
+    OfflineDialog {}
+    RebirthDialog {}
+    ReincarnationDialog {}
+    DimensionDialog {}
+    ExchangeDialog {}
+    MapSwitchDialog {}
 }

@@ -5,6 +5,11 @@
 #include "screens/fleet/PageShipController.h"
 #include "screens/fleet/ShipWorkFrmController.h"
 #include "screens/main/PageGameController.h"
+#include "screens/offline/OfflineFrmController.h"
+#include "screens/prestige/BossFrmController.h"
+#include "screens/prestige/ExchangeFrmController.h"
+#include "screens/prestige/Game2FrmController.h"
+#include "screens/prestige/ZSFrmController.h"
 
 namespace tolmira {
 
@@ -17,6 +22,12 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
 
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
+    dialogs.Find("离线弹出框").AddComponent<OfflineFrmController>(ad);
+    dialogs.Find("转生弹出框").AddComponent<ZSFrmController>(ad);
+    dialogs.Find("轮回弹出框").AddComponent<LHFrmController>();
+    dialogs.Find("升维弹出框").AddComponent<SWFrmController>();
+    dialogs.Find("广告商城弹出框").AddComponent<ExchangeFrmController>();
+    dialogs.Find("切换弹出框").AddComponent<Game2FrmController>();
 }
 
 }  // namespace tolmira
