@@ -2,9 +2,9 @@
 
 #include "game/InstallGame.h"
 #include "screens/ads/AdController.h"
+#include "screens/classes/PageGZController.h"
 #include "screens/fleet/PageShipController.h"
 #include "screens/fleet/ShipWorkFrmController.h"
-#include "screens/classes/PageGZController.h"
 #include "screens/gems/EquipmentController.h"
 #include "screens/gems/EquipmentFrmController.h"
 #include "screens/main/PageGameController.h"

@@ -100,7 +100,8 @@ TEST_F(ClassesPage, AClassKeepsOneGemOfAKindAcrossARestart) {
 }
 
 TEST_F(ClassesPage, TheDialogPaysAThousandGoldALevel) {
-    OpenDialog({Gem("huge", 1, 5, kMaxInt), Gem("a", 1, 1, 7), Gem("b", 2, 1, 999), Locked(Gem("c", 3, 1, 4))});
+    OpenDialog(
+        {Gem("huge", 1, 5, kMaxInt), Gem("a", 1, 1, 7), Gem("b", 2, 1, 999), Locked(Gem("c", 3, 1, 4))});
     game->Tap(kBag + "/#0");
     EXPECT_THAT(ToastsOfTap(kBagCard + "按钮框/卸下按钮btn"), ElementsAre("获得金币2147483647000"));
 

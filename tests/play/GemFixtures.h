@@ -7,7 +7,8 @@
 
 namespace tolmira {
 
-inline EquipmentModel2 Gem(std::string id, int kind, int quality, int level, const std::vector<int>& attributes = {1}) {
+inline EquipmentModel2 Gem(std::string id, int kind, int quality, int level,
+                           const std::vector<int>& attributes = {1}) {
     EquipmentModel2 gem{std::move(id), kind, level, quality};
     for (const int type : attributes) gem.EquipmentTypeList.push_back({.Type = type, .Value2 = 50});
     return gem;

@@ -108,10 +108,12 @@ TEST_F(GemsPage, ALockedGemSellsOnlyOnceUnlocked) {
 }
 
 TEST_F(GemsPage, ABulkSaleJoinsItsRulesAndPaysTheExactSum) {
-    Open({Gem("quality", 1, 1, 999, {1, 1, 1}), Gem("level", 2, 2, 7, {1, 1, 1}), Gem("mixed", 3, 2, 98, {2, 2, 5}),
-          Gem("keeper", 4, 2, 30, {1, 1, 1}), Locked(Gem("locked", 5, 1, 2)), Worn(Gem("worn", 1, 1, 3), 2)});
+    Open({Gem("quality", 1, 1, 999, {1, 1, 1}), Gem("level", 2, 2, 7, {1, 1, 1}),
+          Gem("mixed", 3, 2, 98, {2, 2, 5}), Gem("keeper", 4, 2, 30, {1, 1, 1}),
+          Locked(Gem("locked", 5, 1, 2)), Worn(Gem("worn", 1, 1, 3), 2)});
     game->Tap(kBar + "批量出售按钮");
-    for (const std::string& junk : std::vector<std::string>{"", "abc", "30.5", "nan", "1e999", "-4", std::string(1000, '9')}) {
+    for (const std::string& junk :
+         std::vector<std::string>{"", "abc", "30.5", "nan", "1e999", "-4", std::string(1000, '9')}) {
         game->Type(kLevelBox, junk);
         game->Type(kSameBox, junk);
         EXPECT_THAT(ToastsOfTap(kSale + "/按钮框/出售按钮"), IsEmpty()) << junk;
@@ -173,14 +175,17 @@ TEST_F(GemsPage, AWipedGemCanNoLongerBeUsed) {
     EXPECT_EQ(CurrentPlayer().NewJB, 0);
 }
 
-TEST_F(GemsPage, OpenPanelsCoverNoControl) {
+TEST_F(GemsPage, OpenPanelsCoverNoControlAndCanBeDismissed) {
     Open({Gem("a", 1, 1, 9), Worn(Gem("b", 1, 1, 5), 1)});
     game->Tap(kBag + "/#0");
     for (const std::string& opener : {kBag + "/#0", kBar + "批量出售按钮"}) {
         game->Tap(opener);
-        for (const std::string& path : {kBag + "/#99", kSlots + "/#4", kBar + "页码/#4", kBar + "自动出售按钮", kEquip, kUnequip})
+        for (const std::string& path :
+             {kBag + "/#99", kSlots + "/#4", kBar + "页码/#4", kBar + "自动出售按钮", kEquip, kUnequip})
             EXPECT_TRUE(game->CanTap(game->Find(path))) << path;
     }
+    game->Tap(kWornCard + "/关闭按钮");
+    EXPECT_FALSE(game->Shown(kBagCard) || game->Shown(kWornCard));
 }
 
 }  // namespace

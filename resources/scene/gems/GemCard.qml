@@ -27,7 +27,7 @@ Panel {
         Label { objectName: "品质txt"; y: 26; size: 15; ink: Theme.gold }
         Label { objectName: "等级txt"; x: 38; y: 26; width: card.width - 130; size: 15; ink: Theme.accent }
     }
-    GemCross { onTapped: card.dismissed() }
+    GemCross { objectName: "关闭按钮"; onTapped: card.dismissed() }
     Column {
         objectName: "属性列表"
         x: 10; y: 60

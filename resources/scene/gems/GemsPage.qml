@@ -13,7 +13,7 @@ Page {
         height: Theme.touch
 
         Label { id: label; width: 118; height: parent.height; horizontalAlignment: Text.AlignRight; size: 15 }
-        Input { objectName: "输入框"; x: 126; numeric: true; placeholder: "不限" }
+        Input { objectName: "输入框"; x: 126; numeric: true; placeholder: "不启用" }
     }
 
     PageHeader {

@@ -43,7 +43,8 @@ void PageGZController::ShowList() {
 }
 
 void PageGZController::UpdateShipType(const ShipTypeModel& item) {
-    const ShipTypeData data = ShipTypeHelper::Instance().GetShipTypeData(item.Type, Context().ShipTypeLevelValue);
+    const ShipTypeData data =
+        ShipTypeHelper::Instance().GetShipTypeData(item.Type, Context().ShipTypeLevelValue);
     const Node panel = PanelOf(item);
     GameHelper::SetText(panel.Find("名称txt"), fmt::format("{}LV.{}", data.Name, data.Level));
     GameHelper::SetText(panel.Find("花费txt"), "金币：" + GameHelper::FormatNumberWithUnit(data.JBUsed));
@@ -71,7 +72,8 @@ void PageGZController::UpdateLevel(const ShipTypeModel& item) {
 
 void PageGZController::OpenGems(const ShipTypeModel& item) {
     if (!Succeeded(ShipClassActions::CheckGemSlots(item.Code))) return;
-    Context().PopFrm->PopChangeEquipmentFrm(item.Code, [this](const ShipTypeModel& changed) { UpdateShipType(changed); });
+    Context().PopFrm->PopChangeEquipmentFrm(
+        item.Code, [this](const ShipTypeModel& changed) { UpdateShipType(changed); });
 }
 
 }  // namespace tolmira

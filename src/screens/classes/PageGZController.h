@@ -5,8 +5,8 @@
 
 namespace tolmira {
 
-// The ship-class page: gold buys the levels of a class, and a class's gem button opens the gem dialog. The rows
-// stand in the scene, each named after its class.
+// The ship-class page: gold buys the levels of a class, and a class's gem button opens the gem dialog. The
+// rows stand in the scene, each named after its class.
 class PageGZController : public BaseBehaviour {
 public:
     void Initialize();

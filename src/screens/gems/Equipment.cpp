@@ -12,8 +12,7 @@ constexpr const char* kEmptyCellColor = "#2E3F72";
 
 }  // namespace
 
-void Equipment::InitEquipment(const EquipmentModel2* equipmentModel, bool isSelected) {
-    const EquipmentModel2* gem = equipmentModel;
+void Equipment::InitEquipment(const EquipmentModel2* gem, bool isSelected) {
     EquipmentModel = gem ? std::optional(*gem) : std::nullopt;
     DrawTintedFrame(cell_, gem ? gem->GetQualityTypeColor() : kEmptyCellColor);
     if (gem) {

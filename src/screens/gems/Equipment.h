@@ -15,7 +15,7 @@ public:
     explicit Equipment(Node cell) : cell_(std::move(cell)) {}
 
     // Null draws an empty place.
-    void InitEquipment(const EquipmentModel2* equipmentModel, bool isSelected = false);
+    void InitEquipment(const EquipmentModel2* gem, bool isSelected = false);
     void SetSelected(bool isSelected) const { cell_.Find("选中").SetActive(isSelected); }
 
     // A copy: the gem itself may be gone by the time that the cell is tapped.

@@ -16,7 +16,10 @@ void EquipmentController::OnCreated() {
     Self().AddComponent<GemBoard>(GemBoard::Setup{
         .Shelf = Self(),
         .Slots = Find("当前装备/装备框"),
-        .BagRank = [](const EquipmentModel2& gem) { return std::array{-gem.Type, gem.QualityType, gem.Level}; },
+        .BagRank =
+            [](const EquipmentModel2& gem) {
+                return std::array{-gem.Type, gem.QualityType, gem.Level};
+            },
         .CardStyle = GemCard::Style::Tinted,
         .SaleRate = GemActions::kPageRate,
         .ClosesAfterEmptySale = false,

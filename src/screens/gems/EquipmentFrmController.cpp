@@ -14,7 +14,10 @@ void EquipmentFrmController::OnCreated() {
     Self().AddComponent<GemBoard>(GemBoard::Setup{
         .Shelf = Find("物品框"),
         .Slots = Find("物品框/装备框"),
-        .BagRank = [](const EquipmentModel2& gem) { return std::array{gem.QualityType, gem.Level, -gem.Type}; },
+        .BagRank =
+            [](const EquipmentModel2& gem) {
+                return std::array{gem.QualityType, gem.Level, -gem.Type};
+            },
         .CardStyle = GemCard::Style::Framed,
         .SaleRate = GemActions::kDialogRate,
         .ClosesAfterEmptySale = true,
