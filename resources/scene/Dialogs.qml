@@ -8,5 +8,6 @@ Item {
     visible: false
 
     FormationDialog {}
+    GemDialog {}
     GuideDialog {}
 }

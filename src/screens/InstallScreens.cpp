@@ -2,8 +2,11 @@
 
 #include "game/InstallGame.h"
 #include "screens/ads/AdController.h"
+#include "screens/classes/PageGZController.h"
 #include "screens/fleet/PageShipController.h"
 #include "screens/fleet/ShipWorkFrmController.h"
+#include "screens/gems/EquipmentController.h"
+#include "screens/gems/EquipmentFrmController.h"
 #include "screens/main/PageGameController.h"
 
 namespace tolmira {
@@ -14,9 +17,12 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     const Node pages = root.Find(kPagesPath);
     pages.Find("主页页面").AddComponent<PageGameController>();
     pages.Find("飞船页面").AddComponent<PageShipController>();
+    pages.Find("舰种页面").AddComponent<PageGZController>();
+    pages.Find("宝石页面").AddComponent<EquipmentController>();
 
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
+    dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();
 }
 
 }  // namespace tolmira
