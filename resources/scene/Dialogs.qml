@@ -8,5 +8,8 @@ Item {
     visible: false
 
     FormationDialog {}
+    DispatchDialog {}
+    PlanetRefreshDialog {}
+    MiningHelpDialog {}
     GuideDialog {}
 }

@@ -8,5 +8,7 @@ Item {
 
     MainPage {}
     ShipsPage {}
+    MiningPage {}
+    ShopPage {}
     GoalsPage {}
 }
