@@ -9,5 +9,8 @@ Item {
 
     FormationDialog {}
     GemDialog {}
+    DispatchDialog {}
+    PlanetRefreshDialog {}
+    MiningHelpDialog {}
     GuideDialog {}
 }

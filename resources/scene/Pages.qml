@@ -10,5 +10,7 @@ Item {
     ShipsPage {}
     ClassesPage {}
     GemsPage {}
+    MiningPage {}
+    ShopPage {}
     GoalsPage {}
 }

@@ -8,11 +8,15 @@
 #include "screens/gems/EquipmentController.h"
 #include "screens/gems/EquipmentFrmController.h"
 #include "screens/main/PageGameController.h"
+#include "screens/mining/CKFrmController.h"
+#include "screens/mining/CKRefreshFrmController.h"
+#include "screens/mining/PageCKController.h"
+#include "screens/shop/PageProductController.h"
 
 namespace tolmira {
 
 void InstallScreens(const Node& root, const OnlineServices& services) {
-    [[maybe_unused]] auto& ad = root.Find(kHomeScreenPath).AddComponent<AdController>(services.Ads);
+    auto& ad = root.Find(kHomeScreenPath).AddComponent<AdController>(services.Ads);
 
     const Node pages = root.Find(kPagesPath);
     pages.Find("主页页面").AddComponent<PageGameController>();
@@ -23,6 +27,13 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
     dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();
+    pages.Find("采矿页面").AddComponent<PageCKController>(ad);
+    pages.Find("商店页面").AddComponent<PageProductController>(ad);
+
+    const Node dialogs = root.Find(kDialogsPath);
+    dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
+    dialogs.Find("采矿弹出框").AddComponent<CKFrmController>();
+    dialogs.Find("矿星刷新弹出框").AddComponent<CKRefreshFrmController>();
 }
 
 }  // namespace tolmira
