@@ -23,15 +23,12 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     pages.Find("飞船页面").AddComponent<PageShipController>();
     pages.Find("舰种页面").AddComponent<PageGZController>();
     pages.Find("宝石页面").AddComponent<EquipmentController>();
-
-    const Node dialogs = root.Find(kDialogsPath);
-    dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
-    dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();
     pages.Find("采矿页面").AddComponent<PageCKController>(ad);
     pages.Find("商店页面").AddComponent<PageProductController>(ad);
 
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
+    dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();
     dialogs.Find("采矿弹出框").AddComponent<CKFrmController>();
     dialogs.Find("矿星刷新弹出框").AddComponent<CKRefreshFrmController>();
 }
