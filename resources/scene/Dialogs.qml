@@ -8,6 +8,10 @@ Item {
     visible: false
 
     FormationDialog {}
+    GemDialog {}
+    DispatchDialog {}
+    PlanetRefreshDialog {}
+    MiningHelpDialog {}
     GuideDialog {}
     OfflineDialog {}
     RebirthDialog {}

@@ -8,5 +8,9 @@ Item {
 
     MainPage {}
     ShipsPage {}
+    ClassesPage {}
+    GemsPage {}
+    MiningPage {}
+    ShopPage {}
     GoalsPage {}
 }
