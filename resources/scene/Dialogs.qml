@@ -8,5 +8,7 @@ Item {
     visible: false
 
     FormationDialog {}
+    CritRuneDialog {}
+    SpeedRuneDialog {}
     GuideDialog {}
 }

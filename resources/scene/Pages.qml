@@ -8,5 +8,10 @@ Item {
 
     MainPage {}
     ShipsPage {}
+    FlagshipsPage {}
+    PartFactoryPage {}
+    ShipFactoryPage {}
+    DungeonsPage {}
+    RunesPage {}
     GoalsPage {}
 }

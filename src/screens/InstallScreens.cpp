@@ -2,9 +2,14 @@
 
 #include "game/InstallGame.h"
 #include "screens/ads/AdController.h"
+#include "screens/dungeons/PageFBController.h"
+#include "screens/factories/FactoryPages.h"
+#include "screens/flagships/PageQJController.h"
 #include "screens/fleet/PageShipController.h"
 #include "screens/fleet/ShipWorkFrmController.h"
 #include "screens/main/PageGameController.h"
+#include "screens/runes/PageFWController.h"
+#include "screens/runes/RuneDialogs.h"
 
 namespace tolmira {
 
@@ -14,9 +19,16 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     const Node pages = root.Find(kPagesPath);
     pages.Find("主页页面").AddComponent<PageGameController>();
     pages.Find("飞船页面").AddComponent<PageShipController>();
+    pages.Find("旗舰页面").AddComponent<PageQJController>();
+    pages.Find("零件页面").AddComponent<PageComponentFactoryController>();
+    pages.Find("组装页面").AddComponent<PageShipFactoryController>();
+    pages.Find("副本页面").AddComponent<PageFBController>();
+    pages.Find("符文页面").AddComponent<PageFWController>();
 
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
+    dialogs.Find("神暴弹出框").AddComponent<FWBJFrmController>();
+    dialogs.Find("神速弹出框").AddComponent<FWSDFrmController>();
 }
 
 }  // namespace tolmira
