@@ -38,7 +38,7 @@ TEST_F(RunesPage, TheCritRuneIsRaisedAndKept) {
     OpenPage(12000);
     OpenDialog(RuneType::Crit, 2, 20000);
     game->Tap(kCritDialog + kUpgrade);
-    EXPECT_THAT(game->Text(kCritDialog + "数量框/文本"), "神暴碎片 0，当前暴击率：1200.2%");
+    EXPECT_EQ(game->Text(kCritDialog + "数量框/文本"), "神暴碎片 0，当前暴击率：1200.2%");
     EXPECT_THAT(game->Text(kCritDialog + "说明框/文本"), HasSubstr("触发神暴概率：18%\n"));
     EXPECT_THAT(Cells(kCritDialog + kTiers + "/#2"),
                 ElementsAre("神暴3", "1000倍", "1500%", "20000", "未激活"));

@@ -5,6 +5,9 @@ Item {
     id: card
     property bool owned: false
     readonly property bool deployed: background.sprite === "第二/Item边框亮2"
+    // Drawing every picture at once would hold up the page, so each waits until the list is scrolled to it.
+    readonly property Item sheet: parent.parent
+    readonly property bool reached: Positioner.index >= 0 && Positioner.index * height + sheet.y < sheet.parent.height
 
     width: parent.cellWidth
     height: 170
@@ -13,15 +16,20 @@ Item {
     Item {
         id: frame
         objectName: "旗舰图片框"
-        property alias sprite: outline.sprite
+        property string sprite
         // The grade's colour. Some are near black, so the frame is drawn in a lifted one.
         property color tint: Theme.line
 
         x: 14; y: 15
         width: 140; height: 140
 
-        Sprite { id: outline; size: frame.width; tint: Theme.legible(frame.tint) }
-        Sprite { objectName: "飞船"; x: 14; y: 14; size: 112; opacity: card.owned ? 1 : 0.6 }
+        Sprite { id: outline; size: frame.width; sprite: card.reached ? frame.sprite : ""; tint: Theme.legible(frame.tint) }
+        Item {
+            objectName: "飞船"
+            property string sprite
+
+            Sprite { x: 10; y: 10; size: 120; sprite: card.reached ? parent.sprite : ""; opacity: card.owned ? 1 : 0.7 }
+        }
         Rectangle {
             id: badge
             objectName: "遮挡背景"

@@ -9,7 +9,7 @@ Dialog {
     DialogPanel {
         id: panel
         objectName: "主边框"
-        height: 700
+        height: 570
 
         Label { id: heading; objectName: "标题txt"; width: panel.width; height: 56; centered: true; bold: true; size: Theme.title; ink: Theme.accent }
         Item {
