@@ -10,5 +10,9 @@ Item {
     FormationDialog {}
     CritRuneDialog {}
     SpeedRuneDialog {}
+    GemDialog {}
+    DispatchDialog {}
+    PlanetRefreshDialog {}
+    MiningHelpDialog {}
     GuideDialog {}
 }

@@ -13,5 +13,9 @@ Item {
     ShipFactoryPage {}
     DungeonsPage {}
     RunesPage {}
+    ClassesPage {}
+    GemsPage {}
+    MiningPage {}
+    ShopPage {}
     GoalsPage {}
 }

@@ -11,6 +11,8 @@ Item {
     property alias spacing: content.spacing
     // Opens at its last row, and returns there when rows come or go.
     property bool startsAtEnd: false
+    property alias viewportName: viewport.objectName
+    property alias contentName: content.objectName
 
     Flickable {
         id: viewport
