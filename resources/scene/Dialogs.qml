@@ -8,6 +8,8 @@ Item {
     visible: false
 
     FormationDialog {}
+    CritRuneDialog {}
+    SpeedRuneDialog {}
     GemDialog {}
     DispatchDialog {}
     PlanetRefreshDialog {}

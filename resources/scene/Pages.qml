@@ -8,6 +8,11 @@ Item {
 
     MainPage {}
     ShipsPage {}
+    FlagshipsPage {}
+    PartFactoryPage {}
+    ShipFactoryPage {}
+    DungeonsPage {}
+    RunesPage {}
     ClassesPage {}
     GemsPage {}
     MiningPage {}
