@@ -9,4 +9,5 @@ Item {
     MainPage {}
     ShipsPage {}
     GoalsPage {}
+    SettingsPage {}
 }

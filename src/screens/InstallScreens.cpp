@@ -5,6 +5,7 @@
 #include "screens/fleet/PageShipController.h"
 #include "screens/fleet/ShipWorkFrmController.h"
 #include "screens/main/PageGameController.h"
+#include "screens/settings/PageSettingController.h"
 
 namespace tolmira {
 
@@ -14,6 +15,7 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     const Node pages = root.Find(kPagesPath);
     pages.Find("主页页面").AddComponent<PageGameController>();
     pages.Find("飞船页面").AddComponent<PageShipController>();
+    pages.Find("系统页面").AddComponent<PageSettingController>(services);
 
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
