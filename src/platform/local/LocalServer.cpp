@@ -21,8 +21,9 @@ constexpr int kServerError = 500;
 
 void AddRoutes(httplib::Server& server, LocalBackend& backend) {
     server.Post(GiftService::kSubmitPath, [&backend](const auto& request, httplib::Response& response) {
-        const LocalGifts::Answer answer = backend.RunAndWait(
-            [&](Database& database) { return LocalGifts::Redeem(database, backend.GameSettings(), request.body); });
+        const LocalGifts::Answer answer = backend.RunAndWait([&](Database& database) {
+            return LocalGifts::Redeem(database, backend.GameSettings(), request.body);
+        });
         response.status = answer.Status;
         response.set_content(answer.Json, "application/json");
     });

@@ -81,7 +81,8 @@ Future<HttpResponse> QtHttpClient::Send(const HttpRequest& request) {
 
     QNetworkRequest outgoing(url);
     // Follows http and https only, and never from https down to http.
-    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          QNetworkRequest::NoLessSafeRedirectPolicy);
     if (!request.ContentType.empty())
         outgoing.setHeader(QNetworkRequest::ContentTypeHeader, ToQString(request.ContentType));
 

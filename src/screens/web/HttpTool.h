@@ -14,8 +14,9 @@ namespace tolmira {
 
 // The client of the game's own web API. No feature calls it yet. Main thread only.
 //
-// A request returns at once. Its callback runs only for an envelope whose code is "0", so the callback's error
-// flag is always false; every failure is shown as a toast. `url` is appended to Config::ApiUrl as it stands.
+// A request returns at once. Its callback runs only for an envelope whose code is "0", so the callback's
+// error flag is always false; every failure is shown as a toast. `url` is appended to Config::ApiUrl as it
+// stands.
 class HttpTool : public Component {
 public:
     template <class T>
