@@ -47,6 +47,18 @@ std::string SaveTextOf(const GameFileModel2& record) {
     return text;
 }
 
+// The text of a file that gives a record.
+std::optional<std::string> ReadIfSound(const std::string& path) {
+    if (!Files::Exists(path)) return std::nullopt;
+    try {
+        std::string text = Files::Read(path);
+        if (GameSaveFile::SetFromSaveText(text)) return text;
+    } catch (const std::exception& error) {
+        LogLoadFailure(error);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 GameSaveFile::GameSaveFile(const std::string& persistentDataPath)
@@ -135,6 +147,7 @@ std::optional<GameFileModel2> GameSaveFile::ReadFile() {
 
 std::optional<GameFileModel2> GameSaveFile::ReadFile1(int type) const {
     try {
+        if (type == kLegacyFile) return ReadLegacy(Files::Read(savePath));
         if (type == kTextFile) return SetFromSaveText(Files::Read(savePath2));
     } catch (const std::exception& error) {
         LogLoadFailure(error);
@@ -148,12 +161,13 @@ void GameSaveFile::BackupSave() {
 }
 
 std::string GameSaveFile::RollbackSave() {
-    if (!Files::Exists(BackupOf(savePath2))) {
+    const std::optional<std::string> backup = ReadIfSound(BackupOf(savePath2));
+    if (!backup) {
         Log::Error("No backup found for rollback.");
         return "无存档，回滚失败";
     }
     try {
-        Files::Replace(savePath2, Files::Read(BackupOf(savePath2)));
+        Files::Replace(savePath2, *backup);
     } catch (const std::system_error& error) {
         Log::Error(std::string("Error rolling back: ") + error.what());
         return "回滚失败";

@@ -43,6 +43,8 @@ public:
     static std::string GenerateCheatKeyFromJson(std::string_view json);
     // Nothing when the text holds no JSON object or was cut short; throws DamagedSave when its JSON is bad.
     static std::optional<GameFileModel2> SetFromSaveText(std::string_view allTxt);
+    // The converted record of a legacy save's bytes. Throws when they are not one.
+    static GameFileModel2 ReadLegacy(std::string_view bytes);
 
     // The record of the text save, else of the legacy save. Throws DamagedSave for an unreadable text save.
     std::optional<GameFileModel2> ReadFile();
@@ -50,7 +52,8 @@ public:
     std::optional<GameFileModel2> ReadFile1(int type) const;
 
     void BackupSave();
-    // Puts the backup in the place of save file 2, and returns what to tell the player.
+    // Puts the backup, unless it is damaged, in the place of save file 2, and returns what to tell the
+    // player.
     std::string RollbackSave();
     bool IsExistFile() const;
     // Backups stay.
