@@ -83,7 +83,7 @@ GiftCodeBox::LocalResult GiftCodeBox::RepairFromLegacySave() {
 Task<> GiftCodeBox::StartRequest(std::string giftCode) {
     const HttpResponse response = co_await Submit(giftCode);
     Log::Info(response.Succeeded() ? "API request succeeded" : "API request failed: " + response.Error);
-    Log::Info(response.Body);
+    Log::Info(ToValidUtf8(response.Body));
 
     const auto items = response.Succeeded() ? GiftAnswer::Items(response.Body) : std::nullopt;
     if (!items) {
