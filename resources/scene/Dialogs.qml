@@ -8,5 +8,9 @@ Item {
     visible: false
 
     FormationDialog {}
+    GemDialog {}
+    DispatchDialog {}
+    PlanetRefreshDialog {}
+    MiningHelpDialog {}
     GuideDialog {}
 }

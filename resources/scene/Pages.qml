@@ -8,6 +8,10 @@ Item {
 
     MainPage {}
     ShipsPage {}
+    ClassesPage {}
+    GemsPage {}
+    MiningPage {}
+    ShopPage {}
     GoalsPage {}
     SettingsPage {}
 }

@@ -9,6 +9,8 @@ Item {
     default property alias rows: content.data
     property alias columns: content.columns
     property alias spacing: content.spacing
+    property alias viewportName: viewport.objectName
+    property alias contentName: content.objectName
 
     Flickable {
         id: viewport
