@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <limits>
 
+#include "core/Numbers.h"
 #include "core/Text.h"
 
 namespace tolmira {
@@ -42,9 +41,7 @@ void JsonWriter::Value(std::int64_t value) {
 
 void JsonWriter::Value(double value) {
     // JSON has no infinity or NaN, and a save that cannot be read back would lose everything.
-    constexpr double kLargest = std::numeric_limits<double>::max();
-    const double finite = std::isnan(value) ? 0 : std::clamp(value, -kLargest, kLargest);
-    if (AppendNumber(text_, finite).find_first_of(".e") == std::string_view::npos) text_ += ".0";
+    if (AppendNumber(text_, ToFinite(value)).find_first_of(".e") == std::string_view::npos) text_ += ".0";
 }
 
 void JsonWriter::Value(const std::string& value) {

@@ -21,6 +21,12 @@ inline int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, kMinInt, kMaxInt));
 }
 
+// An infinity becomes the largest finite value of its sign, and NaN becomes 0.
+inline double ToFinite(double value) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return std::isnan(value) ? 0 : std::clamp(value, -kLargest, kLargest);
+}
+
 // To the nearest integer, halves to even.
 inline int RoundToInt(double value) {
     return TruncateToInt(std::nearbyint(value));

@@ -8,7 +8,7 @@
 
 namespace tolmira {
 
-// A record names its stored members once, in order, and that list drives both JsonWriter and JsonReader:
+// A record names its stored members once, in order, and that list drives its writer and its readers:
 //
 //     static void Members(auto& self, auto&& visit) {
 //         TOLMIRA_MEMBER(Code);

@@ -32,6 +32,10 @@ public:
     bool SaveFileNew(bool isFroce);
     // Writes these bytes as save file 1 or 2, leaving `Player` alone. A failure is logged and gives false.
     bool SaveFileNew(std::string_view data, int type);
+    // Writes another record as save file 2, for a game that is about to quit. `Player` stays, since only
+    // start-up makes a record fit to play, and after a success it is never written again. A failure gives
+    // false.
+    bool SaveForNextStart(GameFileModel2 record);
     // Marks where the record has changed. It writes nothing: the main loop's next write stores the change.
     void SaveFile() {}
 
@@ -39,6 +43,8 @@ public:
     static std::string GenerateCheatKeyFromJson(std::string_view json);
     // Nothing when the text holds no JSON object or was cut short; throws DamagedSave when its JSON is bad.
     static std::optional<GameFileModel2> SetFromSaveText(std::string_view allTxt);
+    // The converted record of a legacy save's bytes. Throws when they are not one.
+    static GameFileModel2 ReadLegacy(std::string_view bytes);
 
     // The record of the text save, else of the legacy save. Throws DamagedSave for an unreadable text save.
     std::optional<GameFileModel2> ReadFile();
@@ -46,7 +52,8 @@ public:
     std::optional<GameFileModel2> ReadFile1(int type) const;
 
     void BackupSave();
-    // Puts the backup in the place of save file 2, and returns what to tell the player.
+    // Puts the backup, unless it is damaged, in the place of save file 2, and returns what to tell the
+    // player.
     std::string RollbackSave();
     bool IsExistFile() const;
     // Backups stay.
@@ -63,6 +70,8 @@ public:
 
 private:
     void Write(std::string_view bytes, int type);
+
+    bool isSealed_ = false;
 };
 
 }  // namespace tolmira
