@@ -91,16 +91,27 @@ void GameSaveFile::Write(std::string_view bytes, int type) {
 }
 
 std::string GameSaveFile::CreateSaveText() const {
-    const std::string json = JsonWriter::Write(CurrentPlayer(), JsonWriter::Layout::Indented);
-    const std::string code = GenerateCheatKeyFromJson(json);
-    std::string text;
-    text.reserve(warningText.size() + json.size() + kCodeTag.size() + code.size());
-    text.append(warningText).append(json).append(kCodeTag).append(code);
+    // A full bag makes megabytes, where growing and copying the text would cost more than writing it.
+    constexpr std::size_t kBytesPerGem = 1200;
+    std::string text(warningText);
+    text.reserve(CurrentPlayer().EquipmentList.size() * kBytesPerGem);
+    JsonWriter::Append(text, CurrentPlayer(), JsonWriter::Layout::Indented);
+    const std::string code = GenerateCheatKeyFromJson(std::string_view(text).substr(warningText.size()));
+    text.append(kCodeTag).append(code);
     return text;
 }
 
 std::string GameSaveFile::GenerateCheatKeyFromJson(std::string_view json) {
-    return Digest::ToBase64(Digest::Sha256(WithoutBlanks(json) + Settings::Current().integritySalt));
+    return Digest::ToBase64(Digest::Sha256OfPieces([&](const Digest::Sink& sink) {
+        // Pieces end at line breaks, and so never within a character.
+        constexpr std::size_t kPieceSize = 16384;
+        while (!json.empty()) {
+            const std::string_view piece = json.substr(0, json.find('\n', kPieceSize));
+            sink(WithoutBlanks(piece));
+            json.remove_prefix(piece.size());
+        }
+        sink(Settings::Current().integritySalt);
+    }));
 }
 
 std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view allTxt) {
