@@ -16,6 +16,7 @@
 #include "screens/mining/PageCKController.h"
 #include "screens/runes/PageFWController.h"
 #include "screens/runes/RuneDialogs.h"
+#include "screens/settings/PageSettingController.h"
 #include "screens/shop/PageProductController.h"
 
 namespace tolmira {
@@ -31,6 +32,7 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     pages.Find("组装页面").AddComponent<PageShipFactoryController>();
     pages.Find("副本页面").AddComponent<PageFBController>();
     pages.Find("符文页面").AddComponent<PageFWController>();
+    pages.Find("系统页面").AddComponent<PageSettingController>(services);
     pages.Find("舰种页面").AddComponent<PageGZController>();
     pages.Find("宝石页面").AddComponent<EquipmentController>();
     pages.Find("采矿页面").AddComponent<PageCKController>(ad);

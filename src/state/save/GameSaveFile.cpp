@@ -38,6 +38,18 @@ void LogLoadFailure(const std::exception& error) {
     Log::Error(std::string("Error loading game: ") + error.what());
 }
 
+std::string SaveTextOf(const GameFileModel2& record) {
+    // A full bag makes megabytes, where growing and copying the text would cost more than writing it.
+    constexpr std::size_t kBytesPerGem = 1200;
+    std::string text(GameSaveFile::warningText);
+    text.reserve(record.EquipmentList.size() * kBytesPerGem);
+    JsonWriter::Append(text, record, JsonWriter::Layout::Indented);
+    const std::string code = GameSaveFile::GenerateCheatKeyFromJson(
+        std::string_view(text).substr(GameSaveFile::warningText.size()));
+    text.append(kCodeTag).append(code);
+    return text;
+}
+
 // The text of a file that gives a record.
 std::optional<std::string> ReadIfSound(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
@@ -59,6 +71,7 @@ GameSaveFile::GameSaveFile(const std::string& persistentDataPath)
       tempSavePath2(persistentDataPath + "temp_kvdo_2.txt") {}
 
 bool GameSaveFile::SaveFileNew(bool isFroce) {
+    if (isSealed_) return true;
     GameFileModel2& player = CurrentPlayer();
     const DateTime now = Clock::Now();
     if (!isFroce && IsThrottled(player.LastModifyTime, now)) return true;
@@ -83,6 +96,12 @@ bool GameSaveFile::SaveFileNew(std::string_view data, int type) {
     }
 }
 
+bool GameSaveFile::SaveForNextStart(GameFileModel2 record) {
+    record.LastModifyTime = Clock::Now();
+    isSealed_ = SaveFileNew(SaveTextOf(record), kTextFile);
+    return isSealed_;
+}
+
 void GameSaveFile::Write(std::string_view bytes, int type) {
     const std::string& temporary = type == kLegacyFile ? tempSavePath : tempSavePath2;
     Files::WriteAndFlush(temporary, bytes);
@@ -91,14 +110,7 @@ void GameSaveFile::Write(std::string_view bytes, int type) {
 }
 
 std::string GameSaveFile::CreateSaveText() const {
-    // A full bag makes megabytes, where growing and copying the text would cost more than writing it.
-    constexpr std::size_t kBytesPerGem = 1200;
-    std::string text(warningText);
-    text.reserve(CurrentPlayer().EquipmentList.size() * kBytesPerGem);
-    JsonWriter::Append(text, CurrentPlayer(), JsonWriter::Layout::Indented);
-    const std::string code = GenerateCheatKeyFromJson(std::string_view(text).substr(warningText.size()));
-    text.append(kCodeTag).append(code);
-    return text;
+    return SaveTextOf(CurrentPlayer());
 }
 
 std::string GameSaveFile::GenerateCheatKeyFromJson(std::string_view json) {
