@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/Random.h"
+#include "game/home/OfflineSimulation.h"
 #include "game/rules/AttackHelper.h"
 #include "game/rules/Rules.h"
 #include "state/Config.h"
@@ -56,6 +57,26 @@ void FightValues(benchmark::State& state) {
         benchmark::DoNotOptimize(AttackHelper::Instance().GetAttackModel());
 }
 
+// Eight hours on that map in which every fight is won at once, after the shortest delay, and drops a gem.
+void Offline(benchmark::State& state) {
+    constexpr int kFights = 57600;
+    LoadVeteran(100);
+    GameFileModel2& player = CurrentPlayer();
+    player.Id += "svip";
+    player.MapIndex = static_cast<int>(state.range());
+    player.LevelDifficultyIndex = Config::Difficulties;
+    player.AutoSaleEquipmentSameAttributeNum = 2;
+    RefreshFightValues();
+    OfflineInputs inputs = OfflineInputs::Capture(Config::OffLineTime * 3600);
+    inputs.Fight.GJ = BigValue::Parse("1.2345678901234567E9999999");
+    inputs.Gems =
+        GemRoller(player, VipHelper::Instance().GetVipData(), {.ZBLevelLimit = 5000, .ZBDropRate = 100});
+    for ([[maybe_unused]] auto iteration : state) {
+        if (CalcOffline(inputs).Count != kFights) state.SkipWithError("this is not the worst case");
+    }
+}
+
+BENCHMARK(Offline)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteSave)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSave)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FightValues)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);

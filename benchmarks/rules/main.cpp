@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
             {"Reading it back, 10,000 gems", "ReadSave/10000", 80},
             {"Fight values with every ship, 100 gems", "FightValues/100", 0.2},
             {"Fight values with every ship, 10,000 gems", "FightValues/10000", 2},
+            {"Worst offline run, map 1", "Offline/1", 60},
+            {"Worst offline run, map 2", "Offline/2", 60},
         });
 }
