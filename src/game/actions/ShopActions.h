@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "core/BigValue.h"
+#include "game/actions/Outcome.h"
+#include "state/tables/SimpleRows.h"
+
+namespace tolmira {
+
+// What a product grants. Types 1 to 4 are the boost of that BoostType; any other grants nothing.
+namespace ProductType {
+enum : int { Gold = 6, Copper, Silver, GoldOre };
+}
+
+namespace ProductPrice {
+inline constexpr double Ad = 1;
+inline constexpr double StarCoins = 2;
+}  // namespace ProductPrice
+
+}  // namespace tolmira
+
+// The shop's products, and its star coins for an ad.
+//
+// A daily limit is checked apart from the purchase, because an ad may come between them: once the ad has been
+// watched, its reward is not refused for the limit.
+namespace tolmira::ShopActions {
+
+int BoughtToday(const std::string& code);
+double DailyLimit(const ProductModel& product);
+Outcome CheckDailyLimit(const ProductModel& product);
+// What a gold pack pays now.
+BigValue GoldOf(const ProductModel& product);
+// Grants the product, takes its star coins if it costs any, and counts the purchase.
+Outcome Buy(const std::string& code);
+
+double StarCoinsPerAd();
+Outcome CheckStarCoinAdLeft();
+void GrantAdStarCoins();
+
+}  // namespace tolmira::ShopActions
