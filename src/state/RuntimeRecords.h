@@ -84,6 +84,7 @@ struct OfflineModel {
     int EquipSaleCount = 0;
     BigValue TotalSaleJb;
     std::vector<EquipmentModel2> EquipmentList;  // gems kept, in the order of their drops
+    int SurplusGemCount = 0;                     // further gems kept, which not even an empty bag would hold
 };
 
 // The signed-in store account.

@@ -87,20 +87,34 @@ GemRoller::GemRoller(const GameFileModel2& player, const VipDataModel& vip, cons
       sameTypeWeights_(vip.BSDropRate) {}
 
 std::optional<EquipmentModel2> GemRoller::Roll(int monsterLevel) const {
+    std::optional<EquipmentModel2> gem = RollOutline(monsterLevel);
+    if (gem) Complete(*gem);
+    return gem;
+}
+
+std::optional<EquipmentModel2> GemRoller::RollOutline(int monsterLevel) const {
     if (Random::Fraction() * 100 > chance_) return std::nullopt;
 
-    EquipmentModel2 gem{.Id = Random::NewGuid(), .Level = std::min(monsterLevel, levelCap_)};
+    EquipmentModel2 gem{.Level = std::min(monsterLevel, levelCap_)};
     gem.QualityType = GameHelper::GetRate(QualityWeights(difficulty_)) + 1;
     gem.Type = Random::Range(1, Config::GemKinds + 1);
     const int sameTypeCount = RollSameTypeCount();
     const int sharedType = TypeOrRolled(std::nullopt);
-    for (int position = 1; position <= EntryOr(kAttributeCounts, gem.QualityType, 1); ++position) {
-        const int type = position <= sameTypeCount ? sharedType : TypeOrRolled(std::nullopt);
-        gem.EquipmentTypeList.push_back(
-            secondRules_ ? RollAttribute2(gem.Level, position, type, gem.QualityType, dimensionUps_)
-                         : RollAttribute(gem.Level, position, type));
-    }
+    gem.EquipmentTypeList.resize(static_cast<std::size_t>(EntryOr(kAttributeCounts, gem.QualityType, 1)));
+    for (int position = 1; EquipmentTypeModel2 & attribute : gem.EquipmentTypeList)
+        attribute.Type = position++ <= sameTypeCount ? sharedType : TypeOrRolled(std::nullopt);
     return gem;
+}
+
+void GemRoller::Complete(EquipmentModel2& gem) const {
+    gem.Id = Random::NewGuid();
+    int position = 0;
+    for (EquipmentTypeModel2& attribute : gem.EquipmentTypeList) {
+        ++position;
+        attribute = secondRules_
+                        ? RollAttribute2(gem.Level, position, attribute.Type, gem.QualityType, dimensionUps_)
+                        : RollAttribute(gem.Level, position, attribute.Type);
+    }
 }
 
 int GemRoller::RollSameTypeCount() const {

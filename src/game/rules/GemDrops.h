@@ -16,6 +16,10 @@ public:
 
     // The gem that a kill on this stage drops, if any.
     std::optional<EquipmentModel2> Roll(int monsterLevel) const;
+    // The same in two steps. The outline is all that a sale rule reads; the id and the attributes' values,
+    // which cost far more to roll, can wait until the gem is known to be kept.
+    std::optional<EquipmentModel2> RollOutline(int monsterLevel) const;
+    void Complete(EquipmentModel2& gem) const;
 
 private:
     int RollSameTypeCount() const;
