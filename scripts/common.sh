@@ -27,3 +27,8 @@ build_preset() {
     (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null &&
         cmake --build --preset "$preset" ${1:+--target "$@"})
 }
+
+# Lists every C++ file of the project, separated by NULs.
+sources() {
+    (cd "$root" && find src tools tests benchmarks fuzz \( -name '*.cpp' -o -name '*.h' \) -print0)
+}

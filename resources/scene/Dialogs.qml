@@ -8,5 +8,11 @@ Item {
     visible: false
 
     FormationDialog {}
+    CritRuneDialog {}
+    SpeedRuneDialog {}
+    GemDialog {}
+    DispatchDialog {}
+    PlanetRefreshDialog {}
+    MiningHelpDialog {}
     GuideDialog {}
 }

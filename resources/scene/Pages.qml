@@ -8,5 +8,14 @@ Item {
 
     MainPage {}
     ShipsPage {}
+    FlagshipsPage {}
+    PartFactoryPage {}
+    ShipFactoryPage {}
+    DungeonsPage {}
+    RunesPage {}
+    ClassesPage {}
+    GemsPage {}
+    MiningPage {}
+    ShopPage {}
     GoalsPage {}
 }

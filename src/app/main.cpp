@@ -34,13 +34,13 @@ void OnMessageWhileConnecting(QtMsgType type, const QMessageLogContext& /*contex
     std::_Exit(1);
 }
 
-int Run(int argc, char** argv) {
+void Run(int argc, char** argv) {
     const Arguments arguments(argc, argv, {"--data-dir", "--settings"});
     if (arguments.Has("--help") || arguments.Has("--version")) {
         std::cout << (arguments.Has("--help")
                           ? kUsage
                           : std::string("Tolmira ") + GameGlobalContext::VersionStr + "\n");
-        return 0;
+        return;
     }
     const Settings settings = Game::LoadSettings(arguments.Value("--settings"));
     const DataFolder folder(arguments.Value("--data-dir"));
@@ -65,19 +65,13 @@ int Run(int argc, char** argv) {
     Game game(settings, folder, window, platform);
     const FrameLoop frames(game);
     window.show();
-    const int status = QGuiApplication::exec();
+    QGuiApplication::exec();
     game.Close();
-    return status;
 }
 
 }  // namespace
 }  // namespace tolmira
 
 int main(int argc, char** argv) {
-    try {
-        return tolmira::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "tolmira: " << error.what() << '\n';
-        return 1;
-    }
+    return tolmira::RunProgram("tolmira", [&] { tolmira::Run(argc, argv); });
 }

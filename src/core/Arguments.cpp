@@ -1,5 +1,7 @@
 #include "core/Arguments.h"
 
+#include <iostream>
+
 #include "core/Lookup.h"
 
 namespace tolmira {
@@ -19,6 +21,16 @@ Arguments::Arguments(int argc, char** argv, std::initializer_list<std::string_vi
             value = argv[++i];
         }
         if (value.empty()) throw std::invalid_argument(name + " needs a value");
+    }
+}
+
+int RunProgram(const char* name, const std::function<void()>& body) {
+    try {
+        body();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << name << ": " << error.what() << '\n';
+        return 1;
     }
 }
 

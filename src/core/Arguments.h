@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -20,5 +21,8 @@ public:
 private:
     std::map<std::string, std::string> values_;
 };
+
+// Runs the body of a program and gives its exit status. A failure is reported in one line.
+int RunProgram(const char* name, const std::function<void()>& body);
 
 }  // namespace tolmira

@@ -2,21 +2,47 @@
 
 #include "game/InstallGame.h"
 #include "screens/ads/AdController.h"
+#include "screens/classes/PageGZController.h"
+#include "screens/dungeons/PageFBController.h"
+#include "screens/factories/FactoryPages.h"
+#include "screens/flagships/PageQJController.h"
 #include "screens/fleet/PageShipController.h"
 #include "screens/fleet/ShipWorkFrmController.h"
+#include "screens/gems/EquipmentController.h"
+#include "screens/gems/EquipmentFrmController.h"
 #include "screens/main/PageGameController.h"
+#include "screens/mining/CKFrmController.h"
+#include "screens/mining/CKRefreshFrmController.h"
+#include "screens/mining/PageCKController.h"
+#include "screens/runes/PageFWController.h"
+#include "screens/runes/RuneDialogs.h"
+#include "screens/shop/PageProductController.h"
 
 namespace tolmira {
 
 void InstallScreens(const Node& root, const OnlineServices& services) {
-    [[maybe_unused]] auto& ad = root.Find(kHomeScreenPath).AddComponent<AdController>(services.Ads);
+    auto& ad = root.Find(kHomeScreenPath).AddComponent<AdController>(services.Ads);
 
     const Node pages = root.Find(kPagesPath);
     pages.Find("主页页面").AddComponent<PageGameController>();
     pages.Find("飞船页面").AddComponent<PageShipController>();
+    pages.Find("旗舰页面").AddComponent<PageQJController>();
+    pages.Find("零件页面").AddComponent<PageComponentFactoryController>();
+    pages.Find("组装页面").AddComponent<PageShipFactoryController>();
+    pages.Find("副本页面").AddComponent<PageFBController>();
+    pages.Find("符文页面").AddComponent<PageFWController>();
+    pages.Find("舰种页面").AddComponent<PageGZController>();
+    pages.Find("宝石页面").AddComponent<EquipmentController>();
+    pages.Find("采矿页面").AddComponent<PageCKController>(ad);
+    pages.Find("商店页面").AddComponent<PageProductController>(ad);
 
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
+    dialogs.Find("神暴弹出框").AddComponent<FWBJFrmController>();
+    dialogs.Find("神速弹出框").AddComponent<FWSDFrmController>();
+    dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();
+    dialogs.Find("采矿弹出框").AddComponent<CKFrmController>();
+    dialogs.Find("矿星刷新弹出框").AddComponent<CKRefreshFrmController>();
 }
 
 }  // namespace tolmira

@@ -66,11 +66,5 @@ void Run(int argc, char** argv) {
 }  // namespace tolmira
 
 int main(int argc, char** argv) {
-    try {
-        tolmira::Run(argc, argv);
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "tolmira-drive: " << error.what() << '\n';
-        return 1;
-    }
+    return tolmira::RunProgram("tolmira-drive", [&] { tolmira::Run(argc, argv); });
 }

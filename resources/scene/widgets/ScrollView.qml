@@ -9,6 +9,10 @@ Item {
     default property alias rows: content.data
     property alias columns: content.columns
     property alias spacing: content.spacing
+    // Opens at its last row, and returns there when rows come or go.
+    property bool startsAtEnd: false
+    property alias viewportName: viewport.objectName
+    property alias contentName: content.objectName
 
     Flickable {
         id: viewport
@@ -18,7 +22,10 @@ Item {
         contentHeight: content.height
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
-        onVisibleChanged: contentY = 0
+        onVisibleChanged: rewind()
+        onContentHeightChanged: if (view.startsAtEnd) rewind()
+
+        function rewind() { contentY = view.startsAtEnd ? Math.max(0, contentHeight - height) : 0 }
 
         Grid {
             id: content

@@ -60,9 +60,13 @@ PlayerCkShipModel2 ShipsOf(const std::string& code) {
     return ships ? *ships : PlayerCkShipModel2{code};
 }
 
+BigValue ShipPrice(const std::string& code) {
+    return GetByCode(Context().CKShipList, code).JB;
+}
+
 Outcome BuyShip(const std::string& code) {
     GameFileModel2& player = CurrentPlayer();
-    const BigValue price = GetByCode(Context().CKShipList, code).JB;
+    const BigValue price = ShipPrice(code);
     if (player.NewJB < price) return Outcome::Refused("金币不足");
     PlayerCkShipModel2* ships = FindByCode(player.PlayerCkShipList, code);
     if (ships && SaturatingAdd(ships->Num, ships->CkNum) >= ShipLimit()) return Outcome::Refused("达到上限");

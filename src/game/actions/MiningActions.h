@@ -20,6 +20,7 @@ inline constexpr int kRefreshPrice = 10;  // star coins
 int ShipLimit();
 // All zero for a kind that was never bought.
 PlayerCkShipModel2 ShipsOf(const std::string& code);
+BigValue ShipPrice(const std::string& code);
 Outcome BuyShip(const std::string& code);
 
 // A point for each whole minute, up to the cap. True when any was gained.

@@ -1,0 +1,96 @@
+#include "engine/Engine.h"
+
+#include "engine/Worker.h"
+#include "platform/qt/Stage.h"
+#include "play/PlayTest.h"
+
+namespace tolmira {
+namespace {
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string& trace) : trace_(trace) {}
+
+    using Component::EverySecond;
+    using Component::StartTask;
+
+private:
+    void OnCreated() override { trace_ += "created "; }
+    void OnShown() override { trace_ += "shown "; }
+    void OnHidden() override { trace_ += "hidden "; }
+    void OnFirstFrame() override { trace_ += "first "; }
+
+    std::string& trace_;
+};
+
+class EngineLayer : public PlayTest {
+protected:
+    EngineLayer() {
+        Launch();
+        holder = game->Root().Instantiate("widgets/ListBox");
+        rows = holder.Find("视图/Viewport/Content");
+        row = rows.Instantiate("fleet/FormationRow");
+    }
+
+    Node holder, rows, row;
+    std::string trace;
+};
+
+TEST_F(EngineLayer, HooksFollowTheParentAndHidingStopsRoutines) {
+    holder.Hide();
+    auto& probe = row.AddComponent<Probe>(trace);
+    holder.Show();
+    probe.EverySecond([&] { trace += "tick "; });
+    game->Wait(2);
+    holder.Hide();
+    holder.Show();
+    game->Wait(5);
+    EXPECT_EQ(trace, "created shown first tick tick hidden shown ");
+}
+
+TEST_F(EngineLayer, ADestroyedObjectIsAbsentAtOnceEvenInsideItsOwnHandler) {
+    const Node label = row.Find("名称");
+    row.AddComponent<Probe>(trace).EverySecond([] { ADD_FAILURE(); });
+    row.Find("max按钮").OnClick([&] {
+        row.Destroy();
+        EXPECT_FALSE(label);
+        EXPECT_THAT(rows.Children(), IsEmpty());
+        label.SetText("nothing happens");
+    });
+    game->Tap(row.Find("max按钮"));
+    game->Wait(2);
+    EXPECT_FALSE(row);
+}
+
+TEST_F(EngineLayer, AChangeHandlerRunsOnlyForANewValue) {
+    const Node slider = row.Find("数量滚动条");
+    slider.SetRange(0, 10);
+    slider.OnChange([&] { trace += std::to_string(static_cast<int>(slider.Value())) + " "; });
+    for (const double value : {0, 4, 4, 99, 10}) slider.SetValue(value);
+    game->Tap(slider);
+    EXPECT_EQ(trace, "4 10 5 ");
+}
+
+TEST_F(EngineLayer, AWorkersFailureIsThrownInTheTaskThatAwaitsIt) {
+    Worker worker;
+    const auto task = [](Worker& thread, std::string& log) -> Task<> {
+        const auto answer = thread.Run([] { return 42; });
+        log += std::to_string(co_await answer);
+        const auto failure = thread.Run([] { throw std::runtime_error("broken"); });
+        co_await failure;
+        log += " not reached";
+    };
+    holder.Hide();
+    row.AddComponent<Probe>(trace).StartTask(task(worker, trace));
+    game->Settle();
+    EXPECT_EQ(trace, "42");
+    EXPECT_THAT(TakeExceptions(), ElementsAre("broken"));
+}
+
+TEST(RichText, OnlyBoldAndColourAreMarkup) {
+    EXPECT_EQ(Stage::styled("<b><color=red>1</color></b>\n<img src=x><color=\"x\">&").toStdString(),
+              "<b><font color=\"red\">1</font></b><br>&lt;img src=x&gt;&lt;color=&quot;x&quot;&gt;&amp;");
+}
+
+}  // namespace
+}  // namespace tolmira

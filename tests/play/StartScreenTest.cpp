@@ -1,0 +1,159 @@
+#include <filesystem>
+
+#include "platform/local/Database.h"
+#include "play/PlayTest.h"
+
+namespace tolmira {
+namespace {
+
+const std::string kStart = "开始界面/按钮/开始游戏";
+const std::string kAccount = R"("accountId": "0123456789abcdef01234567")";
+
+class StartScreen : public PlayTest {
+protected:
+    void Confirm(const std::string& button, const std::string& box) {
+        game->Tap("开始界面/按钮/" + button);
+        game->Toasts();
+        game->Tap(box + "/确认按钮btn");
+    }
+
+    std::vector<Database::Row> AskServices(const char* sql) {
+        return Database(Folder() + "/services/services.sqlite").Run(sql);
+    }
+};
+
+TEST_F(StartScreen, TheAnnouncementShowsUntilItIsConfirmed) {
+    for (int start = 0; start < 2; ++start) EXPECT_TRUE(Driver({Folder()}).Shown("公告弹出框"));
+    Launch();
+    game.reset();
+    EXPECT_FALSE(Driver({Folder()}).Shown("公告弹出框"));
+}
+
+TEST_F(StartScreen, SigningInNamesThePlayerAndKeepsTheTokenToItself) {
+    UseSettings(R"({"localServices": {"nickname": "<b>舰长</b>"}})");
+    Launch();
+    EXPECT_THAT(game->Toasts(), ElementsAre("【<b>舰长</b>】登录成功"));
+    EXPECT_THAT(AskServices("SELECT username FROM users"),
+                ElementsAre(ElementsAre(testing::MatchesRegex("<b>舰长</b>[1-9]"))));
+    const TapTapModel account = Context().TapTapLogin.value();
+    game->Tap(kStart);
+    game.reset();
+
+    ASSERT_FALSE(account.AccessToken.empty());
+    EXPECT_THAT(LogText(), HasSubstr("login sucess:" + account.ObjectId + "\n"));
+    std::string everything = LogText();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Folder())) {
+        if (file.is_regular_file()) everything += Files::Read(file.path());
+    }
+    EXPECT_EQ(everything.find(account.AccessToken), std::string::npos);
+
+    Launch();
+    game->Tap("强制tap登录按钮");
+    EXPECT_EQ(Context().TapTapLogin->ObjectId, account.ObjectId);
+}
+
+TEST_F(StartScreen, EachRefusalLeavesThePlayerOnTheStartScreen) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"localServices": {"bannedUsers": ["0123456789abcdef01234567"], )" + kAccount + "}}",
+         {"警告：您得账号已被封禁"}},
+        {R"({"forbiddenUsers": ["0123456789abcdef01234567"]})", {"作弊用户，禁止游戏!"}},
+        {R"({"localServices": {"signInFails": true}})", {"登录失败：授权被拒绝", "登录失败"}},
+        {R"({"localServices": {"unreachable": true}})", {}},
+    };
+    for (const auto& [settings, toasts] : cases) {
+        SCOPED_TRACE(settings);
+        UseSettings(settings);
+        Launch();
+        EXPECT_EQ(ToastsOfTap(kStart), toasts);
+        game->Wait(10);
+        EXPECT_FALSE(game->Shown("游戏主页"));
+        game.reset();
+        EXPECT_FALSE(Files::Exists(SavePath()));
+    }
+    EXPECT_THAT(LogText(), HasSubstr("登录异常1-"));
+}
+
+TEST_F(StartScreen, ANewerVersionOffersOnlyTheUpdate) {
+    UseSettings(R"({"storePageUrl": "store://game", "localServices": {"latestVersion": 212}})");
+    Launch();
+    EXPECT_FALSE(game->CanTap(game->Find(kStart)));
+    game->Tap("更新弹出框/确认按钮btn");
+    EXPECT_THAT(game->OpenedUrls(), ElementsAre("store://game"));
+}
+
+TEST_F(StartScreen, TheLeaderboardIsUploadedOnceAndKeepsTheBest) {
+    const auto level = [this] {
+        return AskServices("SELECT CAST(value AS INTEGER) FROM statistics WHERE name = 'level'").at(0).at(0);
+    };
+    Play([](GameFileModel2& player) { player.MonsterLevel = 30; });
+    EXPECT_EQ(level(), "30");
+    Play([](GameFileModel2& player) { player.MonsterLevel = 40; });
+    EXPECT_EQ(level(), "30");
+    for (const int stage : {50, 1}) {
+        Play([stage](GameFileModel2& player) {
+            player.MonsterLevel = stage;
+            player.IsRanking = 0;
+        });
+        EXPECT_EQ(level(), "50");
+    }
+}
+
+TEST_F(StartScreen, ASecondPressDuringTheFlowIsIgnored) {
+    Launch();
+    game->TapWithoutSettling(game->Find(kStart));
+    const std::string id = CurrentPlayer().Id;
+    game->Tap(kStart);
+    EXPECT_TRUE(game->Shown("游戏主页"));
+    EXPECT_EQ(CurrentPlayer().Id, id);
+}
+
+TEST_F(StartScreen, DeletingTheSaveKeepsOnlyTheIdWithItsVipTag) {
+    WriteSave([](GameFileModel2& player) {
+        player.Id = "captain-vip5";
+        player.MonsterLevel = 77;
+    });
+    Launch();
+    game->Tap("开始界面/按钮/删除存档");
+    game->Tap("删除确认框/取消按钮btn");
+    EXPECT_EQ(SaveOnDisk().MonsterLevel, 77);
+
+    Confirm("删除存档", "删除确认框");
+    EXPECT_THAT(game->Toasts(), ElementsAre("删除存档成功!"));
+    EXPECT_TRUE(game->HasQuit());
+    EXPECT_EQ(SaveOnDisk().Id, "captain-vip5");
+    EXPECT_EQ(SaveOnDisk().MonsterLevel, 1);
+}
+
+TEST_F(StartScreen, ADamagedSaveIsLeftAloneAndCanBeRolledBack) {
+    Launch();
+    Confirm("回滚存档", "回滚确认框");
+    EXPECT_THAT(game->Toasts(), ElementsAre("无存档，回滚失败"));
+    EXPECT_FALSE(game->HasQuit());
+
+    Play([](GameFileModel2& player) { player.XB = 1234; });
+    game->Wait(10);
+    game.reset();
+    const std::string damaged = Files::Read(SavePath()).substr(0, 900);
+    Files::Replace(SavePath(), damaged);
+
+    Launch();
+    EXPECT_THAT(ToastsOfTap(kStart), ElementsAre("存档异常"));
+    game->Wait(10);
+    Launch();
+    EXPECT_EQ(Files::Read(SavePath()), damaged);
+
+    Confirm("回滚存档", "回滚确认框");
+    EXPECT_THAT(game->Toasts(), ElementsAre("回滚成功"));
+    EXPECT_TRUE(game->HasQuit());
+    Play();
+    EXPECT_EQ(CurrentPlayer().XB, 1234);
+}
+
+TEST_F(StartScreen, ABadTableIsNamedInAToast) {
+    UseTable("ckship", R"([{"Code": "3001"}, {"CKRate": "fast"}])");
+    Launch();
+    EXPECT_THAT(ToastsOfTap(kStart), ElementsAre(testing::AllOf(HasSubstr("ckship"), HasSubstr("row 2"))));
+}
+
+}  // namespace
+}  // namespace tolmira

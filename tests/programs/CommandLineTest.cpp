@@ -1,0 +1,82 @@
+#include "core/Files.h"
+#include "programs/Process.h"
+#include "support/GameTest.h"
+
+namespace tolmira {
+namespace {
+
+using CommandLine = GameTest;
+
+TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
+    Files::Replace(Folder() + "/bad.json", R"({"apiUrl": 5})");
+    const std::string here = " --data-dir " + Folder();
+    const std::pair<std::string, std::string> cases[] = {
+        {"tolmira --fullscreen", "unknown argument --fullscreen"},
+        {"tolmira --settings", "--settings needs a value"},
+        {"tolmira --settings /nowhere.json" + here, "/nowhere.json"},
+        {"tolmira --settings " + Folder() + "/bad.json" + here, "apiUrl"},
+        {"tolmira --data-dir " + Folder() + "/bad.json/data", "cannot write to the data folder"},
+        {"tolmira" + here, "cannot open a display"},
+        {"tolmira-drive --now yesterday" + here, "--now needs a time"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        Process program(command, "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+        EXPECT_THAT(program.ReadLine().value_or(""), HasSubstr(complaint));
+        EXPECT_EQ(program.ReadRest(), "") << command;
+        EXPECT_EQ(program.Wait(), 1) << command;
+    }
+}
+
+TEST_F(CommandLine, ASecondGameInTheSameFolderIsTurnedAway) {
+    Process first("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
+    ASSERT_TRUE(first.ReadUntil("First frame drawn."));
+    Process second("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
+    EXPECT_THAT(second.ReadRest(), HasSubstr("already running"));
+    EXPECT_EQ(second.Wait(), 1);
+    first.Signal(SIGTERM);
+    first.ReadRest();
+    EXPECT_EQ(first.Wait(), 0);
+}
+
+TEST_F(CommandLine, TheDriverAnswersEachCommandWithOneLineOfJson) {
+    const std::pair<const char*, const char*> dialogue[] = {
+        {"player", R"({"ok":true,"value":null})"},
+        {"tap 开始游戏", R"({"ok":false,"error":"开始游戏 is covered"})"},
+        {"tap 飞船按钮", R"({"ok":false,"error":"飞船按钮 is hidden"})"},
+        {"text 版本/#0", R"({"ok":true,"value":"2024@2.1.11"})"},
+        {"text 版本/#1", R"({"ok":false,"error":"no object 版本/#1"})"},
+        {"children 版本", R"({"ok":true,"value":["文本"]})"},
+        {"toasts", R"({"ok":true,"value":["【指挥官】登录成功"]})"},
+        {"wait soon", R"({"ok":false,"error":"not a number: soon"})"},
+        {"dance", R"({"ok":false,"error":"unknown command: dance"})"},
+        {"tap 公告弹出框/确认按钮btn", R"({"ok":true,"value":null})"},
+        {"shown 公告弹出框", R"({"ok":true,"value":false})"},
+        {"tap 退出游戏", R"({"ok":true,"value":null})"},
+        {"toasts", R"({"ok":false,"error":"quit"})"},
+    };
+    std::string commands;
+    std::string answers;
+    for (const auto& [command, answer] : dialogue) {
+        commands.append(command).append("\n");
+        answers.append(answer).append("\n");
+    }
+    Files::Replace(Folder() + "/commands", commands);
+    Process driver("tolmira-drive --data-dir " + Folder() + " <" + Folder() + "/commands 2>/dev/null");
+    EXPECT_EQ(driver.ReadRest(), answers);
+    EXPECT_EQ(driver.Wait(), 0);
+}
+
+TEST_F(CommandLine, TheSameSeedAndTimePlayTheSameGame) {
+    Files::Replace(Folder() + "/commands", "tap 公告弹出框/确认按钮btn\ntap 开始游戏\nwait 200\nplayer\n");
+    const auto play = [this](const std::string& name) {
+        return Process("tolmira-drive --seed 7 --now '2025-01-01 08:00:00' --data-dir " + Folder() + name +
+                       " <" + Folder() + "/commands 2>/dev/null")
+            .ReadRest();
+    };
+    const std::string first = play("/one");
+    EXPECT_THAT(first, HasSubstr(R"("_LastModifyTime":"2025-01-01 08:03:20")"));
+    EXPECT_EQ(play("/two"), first);
+}
+
+}  // namespace
+}  // namespace tolmira
