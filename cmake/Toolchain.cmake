@@ -16,6 +16,8 @@ if(TOLMIRA_SANITIZE)
     add_link_options(-fsanitize=${TOLMIRA_SANITIZE})
     # GCC's flow analysis misreads instrumented code.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+    # Qt's headers use fences, which the thread sanitizer cannot follow.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
 find_program(CCACHE ccache)

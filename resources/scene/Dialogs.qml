@@ -15,4 +15,10 @@ Item {
     PlanetRefreshDialog {}
     MiningHelpDialog {}
     GuideDialog {}
+    OfflineDialog {}
+    RebirthDialog {}
+    ReincarnationDialog {}
+    DimensionDialog {}
+    ExchangeDialog {}
+    MapSwitchDialog {}
 }

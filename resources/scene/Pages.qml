@@ -18,4 +18,5 @@ Item {
     MiningPage {}
     ShopPage {}
     GoalsPage {}
+    SettingsPage {}
 }

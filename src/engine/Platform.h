@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "engine/Future.h"
+#include "engine/Http.h"
+
 namespace tolmira {
 
 // What the device does for the game, beyond showing the scene. Main thread only.
@@ -15,6 +18,8 @@ public:
     virtual int GetPreference(std::string_view key, int fallback) const = 0;
     virtual void SetPreference(std::string_view key, int value) = 0;
     virtual void OpenUrl(std::string_view url) = 0;
+    // A failed exchange is an answer too: see HttpResponse::Error.
+    virtual Future<HttpResponse> Send(const HttpRequest& request) = 0;
     virtual void NeverSleep() = 0;
 };
 

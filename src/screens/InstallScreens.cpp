@@ -14,8 +14,14 @@
 #include "screens/mining/CKFrmController.h"
 #include "screens/mining/CKRefreshFrmController.h"
 #include "screens/mining/PageCKController.h"
+#include "screens/offline/OfflineFrmController.h"
+#include "screens/prestige/BossFrmController.h"
+#include "screens/prestige/ExchangeFrmController.h"
+#include "screens/prestige/Game2FrmController.h"
+#include "screens/prestige/ZSFrmController.h"
 #include "screens/runes/PageFWController.h"
 #include "screens/runes/RuneDialogs.h"
+#include "screens/settings/PageSettingController.h"
 #include "screens/shop/PageProductController.h"
 
 namespace tolmira {
@@ -31,6 +37,7 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     pages.Find("组装页面").AddComponent<PageShipFactoryController>();
     pages.Find("副本页面").AddComponent<PageFBController>();
     pages.Find("符文页面").AddComponent<PageFWController>();
+    pages.Find("系统页面").AddComponent<PageSettingController>(services);
     pages.Find("舰种页面").AddComponent<PageGZController>();
     pages.Find("宝石页面").AddComponent<EquipmentController>();
     pages.Find("采矿页面").AddComponent<PageCKController>(ad);
@@ -38,6 +45,12 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
 
     const Node dialogs = root.Find(kDialogsPath);
     dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
+    dialogs.Find("离线弹出框").AddComponent<OfflineFrmController>(ad);
+    dialogs.Find("转生弹出框").AddComponent<ZSFrmController>(ad);
+    dialogs.Find("轮回弹出框").AddComponent<LHFrmController>();
+    dialogs.Find("升维弹出框").AddComponent<SWFrmController>();
+    dialogs.Find("广告商城弹出框").AddComponent<ExchangeFrmController>();
+    dialogs.Find("切换弹出框").AddComponent<Game2FrmController>();
     dialogs.Find("神暴弹出框").AddComponent<FWBJFrmController>();
     dialogs.Find("神速弹出框").AddComponent<FWSDFrmController>();
     dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();

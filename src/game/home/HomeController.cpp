@@ -1,11 +1,15 @@
 #include "game/home/HomeController.h"
 
+#include "core/Log.h"
+#include "core/Random.h"
 #include "core/Text.h"
+#include "game/actions/OfflineActions.h"
 #include "game/battle/PlayerService.h"
 #include "game/framework/PageFormController.h"
 #include "game/framework/PopFormController.h"
 #include "game/framework/SoundManage.h"
 #include "game/home/Buffer.h"
+#include "game/home/OfflineSimulation.h"
 #include "game/rules/Rules.h"
 #include "state/GameGlobalContext.h"
 #include "state/GameHelperUi.h"
@@ -35,6 +39,7 @@ void RunMainLoopPass() {
 
 void HomeController::OnFirstFrame() {
     Context().Home = this;
+    AsyncCalcOffline();
     UpdateResource();
     InitBottomButtonEvent();
     InitBuffer();
@@ -46,7 +51,39 @@ void HomeController::OnFirstFrame() {
 }
 
 void HomeController::OnPause(bool paused) {
-    if (paused && Context().State == RunState::Running) SaveStore().SaveFileNew(true);
+    if (!paused) return AsyncCalcOffline();
+    if (Context().State == RunState::Running) SaveStore().SaveFileNew(true);
+}
+
+void HomeController::AsyncCalcOffline() {
+    if (isSimulating_) return;
+    const DateTime now = Clock::Now();
+    const StoredDate stamp = CurrentPlayer().LastModifyTime;
+    // Until the next write the stamp still marks the start of an absence that has been counted already.
+    const DateTime left = counted_ && counted_->Left == stamp ? counted_->Returned : stamp.Or(now);
+    const std::optional<int> seconds = OfflineActions::CountedSeconds(left, now);
+    if (!seconds) return;
+    counted_ = {stamp, now};
+    StartTask(SimulateAbsence(*seconds));
+}
+
+Task<> HomeController::SimulateAbsence(int seconds) {
+    // The waiting form pays a result that is still on show, so this run starts where that one ended.
+    Context().PopFrm->PopOfflineFrm(std::nullopt, true);
+    isSimulating_ = true;
+    std::optional<OfflineModel> result;
+    try {
+        const auto run = worker_.Run([inputs = OfflineInputs::Capture(seconds), seed = Random::Bits()] {
+            Random::Seed(seed);
+            return CalcOffline(inputs);
+        });
+        result = co_await run;
+        OfflineActions::ShortenBoosts(seconds);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The offline simulation failed: ") + error.what());
+    }
+    isSimulating_ = false;
+    Context().PopFrm->PopOfflineFrm(std::move(result), false);
 }
 
 void HomeController::UpdateResource() {

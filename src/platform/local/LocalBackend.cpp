@@ -12,6 +12,10 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS objects (class TEXT, id TEXT, field TEXT, value TEXT, PRIMARY KEY (class, "
     "id, field))",
     "CREATE TABLE IF NOT EXISTS statistics (user TEXT, name TEXT, value REAL, PRIMARY KEY (user, name))",
+    "CREATE TABLE IF NOT EXISTS saves (id INTEGER PRIMARY KEY, user TEXT, name TEXT, summary TEXT, modified "
+    "TEXT, "
+    "progress INTEGER, token TEXT UNIQUE, file_name TEXT, file BLOB)",
+    "CREATE TABLE IF NOT EXISTS used_gift_codes (open_id TEXT, code TEXT, PRIMARY KEY (open_id, code))",
 };
 
 // The settings play the part of the store's operator: they publish the newest version and ban accounts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "engine/Worker.h"
@@ -14,6 +15,7 @@ class LocalBackend {
 public:
     explicit LocalBackend(Settings settings) : settings_(std::move(settings)) {}
 
+    const Settings& GameSettings() const { return settings_; }
     const LocalServiceSettings& Options() const { return settings_.localServices; }
 
     // Runs `call(database)` on the services' thread.
@@ -29,6 +31,16 @@ public:
             RequireReachable();
             return call(database);
         });
+    }
+
+    // The same for the HTTP server's threads, which wait for the result. Never for the main thread.
+    template <class Call>
+    auto RunAndWait(Call call) {
+        using Result = std::invoke_result_t<Call, Database&>;
+        const auto job = std::make_shared<std::packaged_task<Result()>>([&] { return call(Open()); });
+        std::future<Result> result = job->get_future();
+        worker_.Run([job] { (*job)(); });
+        return result.get();
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "online/OnlineServices.h"
 #include "platform/local/LocalAds.h"
+#include "platform/local/LocalGifts.h"
+#include "platform/local/LocalSaves.h"
 #include "platform/local/LocalStore.h"
 
 namespace tolmira {
@@ -13,12 +15,15 @@ public:
         : backend_(settings),
           ads_(root.Find("广告界面").AddComponent<LocalAds>(settings.localServices.adsFail)) {}
 
-    OnlineServices Interfaces() { return {account_, cloud_, ads_}; }
+    OnlineServices Interfaces() { return {account_, cloud_, ads_, saves_, gifts_}; }
 
 private:
     LocalBackend backend_;
     LocalAccount account_{backend_};
     LocalCloud cloud_{backend_};
+    LocalServer server_{backend_};
+    LocalSaves saves_{backend_, server_};
+    LocalGifts gifts_{server_};
     LocalAds& ads_;
 };
 

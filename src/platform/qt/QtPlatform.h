@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "platform/qt/QtHttpClient.h"
 
 class QSoundEffect;
 
@@ -21,11 +22,13 @@ public:
     int GetPreference(std::string_view key, int fallback) const override;
     void SetPreference(std::string_view key, int value) override;
     void OpenUrl(std::string_view url) override;
+    Future<HttpResponse> Send(const HttpRequest& request) override { return http_.Send(request); }
     // A desktop's screen saver does not stop the game, so it is left to the user.
     void NeverSleep() override {}
 
 private:
     QSettings preferences_;
+    QtHttpClient http_;
     // Null for a clip that there was no device to play on.
     std::map<std::string, std::unique_ptr<QSoundEffect>, std::less<>> clips_;
 };

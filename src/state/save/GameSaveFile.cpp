@@ -38,6 +38,15 @@ void LogLoadFailure(const std::exception& error) {
     Log::Error(std::string("Error loading game: ") + error.what());
 }
 
+std::string SaveTextOf(const GameFileModel2& record) {
+    const std::string json = JsonWriter::Write(record, JsonWriter::Layout::Indented);
+    const std::string code = GameSaveFile::GenerateCheatKeyFromJson(json);
+    std::string text;
+    text.reserve(GameSaveFile::warningText.size() + json.size() + kCodeTag.size() + code.size());
+    text.append(GameSaveFile::warningText).append(json).append(kCodeTag).append(code);
+    return text;
+}
+
 // The text of a file that gives a record.
 std::optional<std::string> ReadIfSound(const std::string& path) {
     if (!Files::Exists(path)) return std::nullopt;
@@ -59,6 +68,7 @@ GameSaveFile::GameSaveFile(const std::string& persistentDataPath)
       tempSavePath2(persistentDataPath + "temp_kvdo_2.txt") {}
 
 bool GameSaveFile::SaveFileNew(bool isFroce) {
+    if (isSealed_) return true;
     GameFileModel2& player = CurrentPlayer();
     const DateTime now = Clock::Now();
     if (!isFroce && IsThrottled(player.LastModifyTime, now)) return true;
@@ -83,6 +93,12 @@ bool GameSaveFile::SaveFileNew(std::string_view data, int type) {
     }
 }
 
+bool GameSaveFile::SaveForNextStart(GameFileModel2 record) {
+    record.LastModifyTime = Clock::Now();
+    isSealed_ = SaveFileNew(SaveTextOf(record), kTextFile);
+    return isSealed_;
+}
+
 void GameSaveFile::Write(std::string_view bytes, int type) {
     const std::string& temporary = type == kLegacyFile ? tempSavePath : tempSavePath2;
     Files::WriteAndFlush(temporary, bytes);
@@ -91,12 +107,7 @@ void GameSaveFile::Write(std::string_view bytes, int type) {
 }
 
 std::string GameSaveFile::CreateSaveText() const {
-    const std::string json = JsonWriter::Write(CurrentPlayer(), JsonWriter::Layout::Indented);
-    const std::string code = GenerateCheatKeyFromJson(json);
-    std::string text;
-    text.reserve(warningText.size() + json.size() + kCodeTag.size() + code.size());
-    text.append(warningText).append(json).append(kCodeTag).append(code);
-    return text;
+    return SaveTextOf(CurrentPlayer());
 }
 
 std::string GameSaveFile::GenerateCheatKeyFromJson(std::string_view json) {

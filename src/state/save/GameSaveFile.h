@@ -32,6 +32,10 @@ public:
     bool SaveFileNew(bool isFroce);
     // Writes these bytes as save file 1 or 2, leaving `Player` alone. A failure is logged and gives false.
     bool SaveFileNew(std::string_view data, int type);
+    // Writes another record as save file 2, for a game that is about to quit. `Player` stays, since only
+    // start-up makes a record fit to play, and after a success it is never written again. A failure gives
+    // false.
+    bool SaveForNextStart(GameFileModel2 record);
     // Marks where the record has changed. It writes nothing: the main loop's next write stores the change.
     void SaveFile() {}
 
@@ -66,6 +70,8 @@ public:
 
 private:
     void Write(std::string_view bytes, int type);
+
+    bool isSealed_ = false;
 };
 
 }  // namespace tolmira

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "online/GiftService.h"
+#include "platform/local/LocalServer.h"
+
+namespace tolmira {
+
+// Stands in for the gift-code service. The codes and their items come from the settings, and each account
+// can use a code once.
+class LocalGifts : public GiftService {
+public:
+    struct Answer {
+        int Status;
+        std::string Json;
+    };
+
+    explicit LocalGifts(LocalServer& server) : server_(server) {}
+
+    std::string Address() override { return server_.Address(); }
+
+    // The server's answer to the body of a redemption.
+    static Answer Redeem(Database& database, const Settings& settings, std::string_view body);
+
+private:
+    LocalServer& server_;
+};
+
+}  // namespace tolmira

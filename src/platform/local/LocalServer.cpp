@@ -1,0 +1,94 @@
+#include "platform/local/LocalServer.h"
+
+#include <httplib.h>
+
+#include "core/Log.h"
+#include "online/StoreAccount.h"
+#include "platform/local/LocalGifts.h"
+#include "platform/local/LocalSaves.h"
+
+namespace tolmira {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr std::size_t kThreads = 2;
+constexpr std::size_t kLargestRequest = 64 * 1024;
+// The longest that a silent client can hold a thread, and so the closing of the game.
+constexpr time_t kPatienceSeconds = 1;
+
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+
+void AddRoutes(httplib::Server& server, LocalBackend& backend) {
+    server.Post(GiftService::kSubmitPath, [&backend](const auto& request, httplib::Response& response) {
+        const LocalGifts::Answer answer = backend.RunAndWait([&](Database& database) {
+            return LocalGifts::Redeem(database, backend.GameSettings(), request.body);
+        });
+        response.status = answer.Status;
+        response.set_content(answer.Json, "application/json");
+    });
+    server.Get(std::string(LocalServer::kFilesPath) + "([0-9a-f]{1,64})/.{1,255}",
+               [&backend](const httplib::Request& request, httplib::Response& response) {
+                   const std::optional<std::string> file = backend.RunAndWait([&](Database& database) {
+                       return LocalSaves::ReadFile(database, request.matches[1]);
+                   });
+                   if (file) return response.set_content(*file, "application/octet-stream");
+                   response.status = kNotFound;
+               });
+    server.set_exception_handler([](const auto&, httplib::Response& response, std::exception_ptr failure) {
+        response.status = kServerError;
+        try {
+            std::rethrow_exception(std::move(failure));
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+    });
+}
+
+}  // namespace
+
+class LocalServer::Listener {
+public:
+    explicit Listener(LocalBackend& backend) {
+        server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+        // The library's default would let another process share the port.
+        server_.set_socket_options([](socket_t) {});
+        server_.set_payload_max_length(kLargestRequest);
+        server_.set_keep_alive_max_count(1);
+        server_.set_keep_alive_timeout(kPatienceSeconds);
+        server_.set_read_timeout(kPatienceSeconds);
+        AddRoutes(server_, backend);
+
+        const int port = server_.bind_to_any_port(kHost);
+        if (port < 0) throw StoreError("本地服务无法启动");
+        Address = std::string("http://") + kHost + ":" + std::to_string(port);
+        thread_ = std::thread([this] {
+            server_.listen_after_bind();
+            hasEnded_ = true;
+        });
+    }
+
+    ~Listener() {
+        // A stop that comes before the listening would be lost.
+        while (!server_.is_running() && !hasEnded_) std::this_thread::yield();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Address;
+
+private:
+    httplib::Server server_;
+    std::atomic<bool> hasEnded_ = false;
+    std::thread thread_;
+};
+
+LocalServer::LocalServer(LocalBackend& backend) : backend_(backend) {}
+LocalServer::~LocalServer() = default;
+
+const std::string& LocalServer::Address() {
+    if (!listener_) listener_ = std::make_unique<Listener>(backend_);
+    return listener_->Address;
+}
+
+}  // namespace tolmira

@@ -1,0 +1,146 @@
+#include "screens/prestige/ZSFrmController.h"
+
+#include <fmt/core.h>
+
+#include "core/Lookup.h"
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "game/actions/PrestigeActions.h"
+#include "game/framework/LevelStep.h"
+#include "state/Config.h"
+#include "state/GameGlobalContext.h"
+#include "state/GameHelperUi.h"
+
+namespace tolmira {
+namespace {
+
+using GameHelper::FormatNumberWithUnit;
+
+constexpr std::string_view kConfirmBox = "确认弹出框";
+constexpr std::string_view kResetBox = "重置弹出框";
+constexpr int kLargestStep = 100000;
+
+}  // namespace
+
+void ZSFrmController::Initialize() {
+    Self().Show();
+    BindButtonEvent();
+    ShowData();
+    ShowList();
+}
+
+void ZSFrmController::BindButtonEvent() {
+    SetBoxShown(kConfirmBox, false);
+    SetBoxShown(kResetBox, false);
+    Bind("主边框/挡位边框/挡位按钮", [this] {
+        Context().KJLevelValue = NextLevelStep(Context().KJLevelValue, kLargestStep);
+        ShowList();
+    });
+    Bind("主边框/按钮框/转生按钮", [this] { SetBoxShown(kConfirmBox, true); });
+    Bind("主边框/按钮框/广告转生按钮", [this] { AskForAdRebirth(); });
+    Bind("确认弹出框/按钮框/取消按钮btn", [this] { SetBoxShown(kConfirmBox, false); });
+    Bind("确认弹出框/按钮框/确认按钮btn", [this] { Rebirth(); });
+    Bind("重置弹出框/按钮框/取消", [this] { SetBoxShown(kResetBox, false); });
+    Bind("重置弹出框/按钮框/广告重置", [this] {
+        Ad.SetRewardValue(refreshKJCode, [this](const std::string& code) { Reset(code); });
+        Ad.ShowAd();
+    });
+}
+
+void ZSFrmController::SetBoxShown(std::string_view box, bool isShown) const {
+    Find("遮挡").SetActive(isShown);
+    Find(box).SetActive(isShown);
+}
+
+void ZSFrmController::ShowData() {
+    const GameFileModel2& player = CurrentPlayer();
+    SetText("主边框/说明框/次数",
+            fmt::format("今日转生 {}/{}  可获得科技点：{}",
+                        std::int64_t{Config::ZSPreDayCount} - player.ZSTodayCount, Config::ZSPreDayCount,
+                        FormatNumberWithUnit(PrestigeActions::GetAwardKJD())));
+    SetText("主边框/说明框/科技点", "科技点 " + FormatNumberWithUnit(player.NewKJD));
+    SetText("主边框/说明框/加成", fmt::format("转生次数（总）：{}  金币加成（总）：{}%", player.ZSCount,
+                                              std::int64_t{player.ZSCount} * Config::ZSPreCountJBJC));
+    SetText("主边框/说明框/条件",
+            fmt::format("转生条件 关卡>{}  当前{}关", Config::ZSGuanQiaLevel, player.MonsterLevel));
+}
+
+void ZSFrmController::ShowList() {
+    SetText("主边框/挡位边框/挡位按钮/文本", LevelStepText(Context().KJLevelValue));
+    const Node content = ContentTransform();
+    DestroyChild(content);
+    for (const KJModel& item : Context().KJList) {
+        const Node row = content.Instantiate("prestige/TechRow");
+        row.SetName(item.Code);
+        UpdateKj(row, item);
+        GameHelper::AddListener(row.Find("升级按钮"), [this, code = item.Code] { LevelUp(code); });
+        GameHelper::AddListener(row.Find("重置按钮"), [this, code = item.Code] { AskForReset(code); });
+    }
+}
+
+void ZSFrmController::UpdateKj(const Node& row, const KJModel& item) {
+    const PlayerKJModel2 tech = PrestigeActions::GetTech(item.Code);
+    const int step = Context().KJLevelValue;
+    const std::optional<double> limit = PrestigeActions::GetLimitLevel(item);
+    const auto effectAt = [&item](int level) {
+        return FormatNumberWithUnit(item.GetLevelValue(level, CurrentPlayer().MapIndex)) + item.GetUnit();
+    };
+    GameHelper::SetMeshText(row.Find("名称txt"), item.Name);
+    GameHelper::SetMeshText(row.Find("限制等级txt"),
+                            fmt::format("LV.{}{}", tech.Level, limit ? " / " + PlainNumber(*limit) : ""));
+    GameHelper::SetMeshText(row.Find("花费txt"),
+                            "科技点：" + FormatNumberWithUnit(PrestigeActions::GetTechCost(item, step)));
+    GameHelper::SetMeshText(row.Find("描述txt"), ReplaceAll(item.Description, "{0}", effectAt(tech.Level)));
+    GameHelper::SetMeshText(row.Find("下一级txt"), "下一级：" + effectAt(SaturatingAdd(tech.Level, step)));
+    GameHelper::SetText(row.Find("重置按钮/按钮文本"),
+                        fmt::format("重置 {}/{}", tech.RefreshCount, Config::KJRefreshCount));
+}
+
+void ZSFrmController::Rebirth() {
+    if (!Succeeded(PrestigeActions::Rebirth())) return;
+    SaveStore().SaveFileNew(false);
+    Context().Home->UpdateResource();
+    Context().Home->UpdatePlayerUI(FightState::Waiting);
+    if (ShipPage* ships = Context().PageShip) ships->Initialize();
+    ShowData();
+    SetBoxShown(kConfirmBox, false);
+}
+
+void ZSFrmController::AskForAdRebirth() {
+    if (!Succeeded(PrestigeActions::CheckRebirth())) return;
+    Ad.SetRewardValue("", [this](const std::string&) {
+        PrestigeActions::PayRebirth();
+        SaveStore().SaveFileNew(false);
+        Context().Home->UpdateResource();
+        // After an absence during the ad, the layer is showing unclaimed earnings instead.
+        if (Self().IsActive()) CloseDialog();
+    });
+    Ad.ShowAd();
+}
+
+void ZSFrmController::LevelUp(const std::string& code) {
+    if (Succeeded(PrestigeActions::BuyTechLevels(code, Context().KJLevelValue))) OnTechChanged(code);
+}
+
+void ZSFrmController::AskForReset(const std::string& code) {
+    if (!Succeeded(PrestigeActions::CheckTechReset(code))) return;
+    refreshKJCode = code;
+    SetBoxShown(kResetBox, true);
+}
+
+void ZSFrmController::Reset(const std::string& code) {
+    if (!Succeeded(PrestigeActions::ResetTech(code))) return;
+    if (ShipPage* ships = Context().PageShip) ships->ShowShipList(true);
+    OnTechChanged(code);
+    SetBoxShown(kResetBox, false);
+}
+
+void ZSFrmController::OnTechChanged(const std::string& code) {
+    SaveStore().SaveFile();
+    Context().Home->UpdateResource();
+    if (ShipPage* ships = Context().PageShip) ships->UpdateTotalData();
+    ShowData();
+    UpdateKj(ContentTransform().Find(code), GetByCode(Context().KJList, code));
+}
+
+}  // namespace tolmira

@@ -1,0 +1,58 @@
+#include "screens/settings/GiftAnswer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/JsonReader.h"
+#include "core/Log.h"
+
+namespace tolmira::GiftAnswer {
+namespace {
+
+constexpr std::size_t kLongestMessage = 1000;  // bytes
+
+struct Success {
+    std::vector<TapTapGiftModel> content;
+
+    static void Members(auto& self, auto&& visit) { TOLMIRA_MEMBER(content); }
+};
+
+struct Failure {
+    std::string message;
+
+    static void Members(auto& self, auto&& visit) { TOLMIRA_MEMBER(message); }
+};
+
+template <class Answer>
+std::optional<Answer> Read(std::string_view body) {
+    try {
+        return JsonReader::Read<Answer>(body, JsonReader::Names::IgnoreCase);
+    } catch (const JsonError& error) {
+        Log::Error(std::string("Unreadable gift answer: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+// A record cannot tell a list that is missing or null from an empty one.
+bool HasContentList(std::string_view jsonObject) {
+    const auto object = nlohmann::json::parse(jsonObject);
+    for (const auto& member : object.items()) {
+        if (EqualsIgnoringCase(member.key(), "content")) return member.value().is_array();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<TapTapGiftModel>> Items(std::string_view body) {
+    std::optional<Success> answer = Read<Success>(body);
+    if (!answer || !HasContentList(body)) return std::nullopt;
+    return std::move(answer->content);
+}
+
+std::optional<std::string> Message(std::string_view body) {
+    const std::optional<Failure> answer = Read<Failure>(body);
+    if (!answer || IsBlank(answer->message)) return std::nullopt;
+    return ToValidUtf8(answer->message.substr(0, kLongestMessage));
+}
+
+}  // namespace tolmira::GiftAnswer

@@ -1,0 +1,152 @@
+#include "engine/Engine.h"
+#include "play/PlayTest.h"
+#include "screens/ads/AdController.h"
+
+namespace tolmira {
+namespace {
+
+const std::string kDialog = "离线弹出框";
+const std::string kLines = kDialog + "/内容框/列表框/";
+const std::string kClaim = kDialog + "/内容框/按钮框/领取按钮";
+const std::string kAdClaim = kDialog + "/内容框/按钮框/广告领取按钮";
+
+class OfflineDialog : public PlayTest {
+protected:
+    OfflineDialog() { UseTable("qijian", R"([{"Code": "1001", "Type": 1, "AttributeTypeList": [5]}])"); }
+
+    // A fleet that stays at the first enemy and kills it at once: a fight and a coin each second.
+    void PlayStrong(const std::function<void(GameFileModel2&)>& edit = [](GameFileModel2&) {}) {
+        Play([&edit](GameFileModel2& player) {
+            player.PlayerShipList[0].Level = 200000;
+            player.PlayerShipList[0].Num = player.PlayerShipList[0].OnNum = 1;
+            player.IsMonsterNext = false;
+            edit(player);
+        });
+    }
+};
+
+TEST_F(OfflineDialog, ANightAwayIsCappedPaidAndNotPaidAgainAfterARestart) {
+    PlayStrong([](GameFileModel2& player) {
+        player.LastModifyTime = Clock::Now() - std::chrono::hours(10);
+        player.PlayerBufferList = {{BoostType::Gold, 3600}, {BoostType::Mining, 30000}};
+        player.EquipmentList.assign(95, {.Id = "old", .Type = 1, .Level = 1, .QualityType = 1});
+    });
+    EXPECT_EQ(game->Text(kLines + "战斗时间"), "离线时间：8小时0分钟0秒");
+    EXPECT_EQ(game->Text(kLines + "战斗次数"), "战斗次数：28800，失败：0次");
+    EXPECT_EQ(game->Text(kLines + "金币收益"), "金币收益：4.32万，2倍收益：8.64万");
+    int gained = 0, dropped = 0;
+    ASSERT_EQ(
+        std::sscanf(game->Text(kLines + "宝石收益").c_str(), "获得宝石%d个，丢弃%d个", &gained, &dropped), 2);
+    EXPECT_NEAR(gained, 2880, 300);
+    EXPECT_EQ(gained - dropped, 5);
+    ASSERT_EQ(CurrentPlayer().PlayerBufferList.size(), 1U);
+    EXPECT_EQ(CurrentPlayer().PlayerBufferList[0].Time, 1200);
+
+    game->Tap(kDialog);
+    EXPECT_THAT(ToastsOfTap(kClaim), ElementsAre("领取金币：4.32万"));
+    EXPECT_FALSE(game->Shown("弹出层"));
+    Play();
+    EXPECT_FALSE(game->Shown(kDialog));
+    EXPECT_EQ(CurrentPlayer().NewJB, 43200);
+    EXPECT_EQ(CurrentPlayer().CountBagGems(), 100);
+}
+
+TEST_F(OfflineDialog, AShortAbsenceOrAClockSetBackGivesAndTakesNothing) {
+    PlayStrong([](GameFileModel2& player) { player.PlayerBufferList = {{BoostType::Mining, 100}}; });
+    for (const double seconds : {59, -7200}) {
+        game->Away(seconds);
+        EXPECT_FALSE(game->Shown(kDialog));
+    }
+    EXPECT_EQ(CurrentPlayer().PlayerBufferList.at(0).Time, 100);
+    game->Away(60);
+    EXPECT_EQ(game->Text(kLines + "战斗时间"), "离线时间：0小时1分钟0秒");
+}
+
+TEST_F(OfflineDialog, AnAdDoublesTheGoldOnlyWhenWatchedAndOnlyOnce) {
+    PlayStrong();
+    game->Away(1000);
+    game->Tap(kAdClaim);
+    game->Tap("广告界面/关闭按钮");
+    EXPECT_EQ(CurrentPlayer().NewJB, 0);
+    game->Tap(kAdClaim);
+    game->Wait(5);
+    EXPECT_THAT(game->Toasts(), ElementsAre("领取金币：1,000"));
+
+    const BigValue gold = CurrentPlayer().NewJB;
+    game->Find("游戏主页").GetComponent<AdController>().OnVideoComplete();
+    EXPECT_EQ(CurrentPlayer().NewJB, gold);
+}
+
+TEST_F(OfflineDialog, TheAdIsFreeAfterTheDaysTwentyUntilMidnight) {
+    PlayStrong([](GameFileModel2& player) {
+        player.PlayerRecordList = {{RecordType::RewardedAd, 20, true}};
+    });
+    game->Away(100);
+    EXPECT_EQ(game->Text(kAdClaim + "/文本"), "广告领取(限免)");
+    EXPECT_THAT(ToastsOfTap(kAdClaim), ElementsAre("领取金币：100"));
+    game->Away(13 * 3600);
+    game->Wait(1);
+    game->Away(100);
+    EXPECT_EQ(game->Text(kAdClaim + "/文本"), "广告领取");
+}
+
+TEST_F(OfflineDialog, AnUnclaimedResultIsPaidBeforeTheNextAbsenceGoesOnFromIt) {
+    PlayStrong([](GameFileModel2& player) { player.IsMonsterNext = true; });
+    game->Away(100);
+    EXPECT_EQ(game->Text(kLines + "关卡"), "推进关卡10层");
+    game->Away(200);
+    EXPECT_THAT(game->Toasts(), ElementsAre("领取金币：56"));
+    EXPECT_EQ(game->Text(kLines + "战斗时间"), "离线时间：0小时3分钟20秒");
+    game->Tap(kClaim);
+    EXPECT_EQ(CurrentPlayer().MonsterLevel, 31);
+    EXPECT_EQ(CurrentPlayer().CurrentMaxMonsterLevel, 31);
+}
+
+TEST_F(OfflineDialog, ReturningAgainBeforeASaveCountsTheAbsenceOnce) {
+    PlayStrong([](GameFileModel2& player) { player.PlayerBufferList = {{BoostType::Mining, 1000}}; });
+    Clock::Advance(std::chrono::seconds(100));
+    Engine::Current().SetPaused(false);
+    EXPECT_TRUE(game->Shown(kDialog + "/内容框/loading"));
+    EXPECT_FALSE(game->Shown(kClaim));
+    Engine::Current().SetPaused(false);
+    game->Settle();
+    Engine::Current().SetPaused(false);
+    game->Settle();
+    game->Tap(kClaim);
+    EXPECT_EQ(CurrentPlayer().NewJB, 50);
+    EXPECT_EQ(CurrentPlayer().PlayerBufferList.at(0).Time, 900);
+}
+
+TEST_F(OfflineDialog, AnAdRebirthsRewardLeavesTheEarningsOnShow) {
+    PlayStrong([](GameFileModel2& player) { player.MonsterLevel = 150; });
+    game->Tap("主页页面/功能区/转生按钮");
+    game->Tap("转生弹出框/主边框/按钮框/广告转生按钮");
+    game->Away(100);
+    game->Wait(5);
+    EXPECT_EQ(CurrentPlayer().ZSCount, 1);
+    EXPECT_TRUE(game->Shown(kClaim));
+}
+
+TEST_F(OfflineDialog, AFailedRunChangesNothingAndQuittingDuringOneIsClean) {
+    // A jump of so many stages overflows the growth of hit points.
+    UseTable("swkj", R"([{"Code": "jump", "Type": 1, "Value": 100000}])");
+    PlayStrong([](GameFileModel2& player) {
+        player.IsMonsterNext = true;
+        player.SWKJList = {{"jump", 1}};
+        player.PlayerBufferList = {{BoostType::Mining, 1000}};
+    });
+    game->Away(100);
+    EXPECT_FALSE(game->Shown("弹出层"));
+    EXPECT_THAT(LogText(), HasSubstr("offline simulation failed"));
+    EXPECT_EQ(CurrentPlayer().PlayerBufferList.at(0).Time, 1000);
+
+    CurrentPlayer().IsMonsterNext = false;
+    Clock::Advance(std::chrono::hours(8));
+    Engine::Current().SetPaused(false);
+    EXPECT_TRUE(game->Shown(kDialog + "/内容框/loading"));
+    game.reset();
+    EXPECT_EQ(pendingPromises, 0);
+}
+
+}  // namespace
+}  // namespace tolmira

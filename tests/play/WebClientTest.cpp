@@ -1,0 +1,108 @@
+#include <openssl/x509.h>
+
+#include "engine/Engine.h"
+#include "play/PlayTest.h"
+#include "play/TestServer.h"
+#include "screens/web/HttpTool.h"
+
+namespace tolmira {
+namespace {
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const std::shared_ptr<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::shared_ptr<X509> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+class WebClient : public PlayTest {
+protected:
+    WebClient() {
+        UseSettings(R"({"apiUrl": ")" + server.Address() + R"(/api"})");
+        Launch();
+        game->Toasts();
+    }
+
+    HttpResponse Send(const HttpRequest& request) {
+        const Future<HttpResponse> answer = Engine::Current().Device().Send(request);
+        game->Settle();
+        return answer.await_resume();
+    }
+
+    TestServer server;
+};
+
+TEST_F(WebClient, OnlyWebAddressesAreFetchedAlsoAfterARedirect) {
+    server.Answer([](const httplib::Request& request, httplib::Response& response) {
+        if (request.has_param("to")) response.set_redirect(request.get_param_value("to"));
+        response.body = "here";
+    });
+    const std::string file = "file://" + Folder() + "/settings.json";
+    EXPECT_EQ(Send({.Url = server.Address() + "/?to=/next"}).Body, "here");
+    EXPECT_EQ(server.LastRequest().path, "/next");
+    for (const std::string& url : {file, server.Address() + "/?to=" + file, std::string("data:,x")})
+        EXPECT_FALSE(Send({.Url = url}).Succeeded()) << url;
+}
+
+TEST_F(WebClient, AServerWithAnUnknownCertificateIsToldNothing) {
+    TestServer impostor(SelfSignedServer());
+    EXPECT_THAT(Send({.Url = impostor.Address("https")}).Error, HasSubstr("SSL handshake failed"));
+    EXPECT_EQ(impostor.LastRequest().method, "");
+}
+
+TEST_F(WebClient, AnAnswerThatNeverEndsFails) {
+    for (const std::size_t bytesAtATime : {1U, 100'000U}) {
+        server.Answer([=](const httplib::Request& /*request*/, httplib::Response& response) {
+            // Text is sent compressed, so the limit must hold for what it unfolds to.
+            response.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return sink.is_writable() && sink.write(std::string(bytesAtATime, ' ').data(), bytesAtATime);
+            });
+        });
+        HttpRequest request{.Url = server.Address()};
+        if (bytesAtATime == 1) request.Timeout = std::chrono::milliseconds(100);
+        EXPECT_THAT(Send(request).Error, HasSubstr(bytesAtATime == 1 ? "too long" : "too large"));
+    }
+}
+
+TEST_F(WebClient, OnlyASuccessfulEnvelopeReachesTheCallback) {
+    std::vector<int> received;
+    const struct {
+        int Status;
+        const char* Body;
+        std::vector<std::string> Toasts;
+    } cases[] = {
+        {200, R"({"code": "0", "Message": "x", "data": 7})", {}},
+        {200, R"({"Code": "1", "Message": "维护中", "Data": "none"})", {"维护中"}},
+        {404, R"({"Code": "0", "Data": 8})", {"请求出错"}},
+        {200, R"({"Code": "0", "Data": "none"})", {"请求出错"}},
+        {200, "<html>", {"请求出错"}},
+    };
+    for (const auto& answer : cases) {
+        server.Answer(answer.Status, answer.Body);
+        HttpTool::Instance().Get<int>("2/rank",
+                                      [&](bool, const auto& envelope) { received.push_back(envelope.Data); });
+        game->Settle();
+        EXPECT_EQ(game->Toasts(), answer.Toasts) << answer.Body;
+    }
+    EXPECT_THAT(received, ElementsAre(7));
+    EXPECT_EQ(server.LastRequest().path, "/api2/rank");
+    EXPECT_THAT(game->Children("Canvas"), testing::Contains("HttpTool").Times(1));
+}
+
+TEST_F(WebClient, APostSendsItsParameterAsJson) {
+    server.Answer(200, R"({"Code": "0"})");
+    std::optional<bool> isError;
+    HttpTool::Instance().Post("/gift", TapTapGiftModel{"金", 2},
+                              [&](bool failed, const auto&) { isError = failed; });
+    game->Settle();
+    EXPECT_EQ(isError, false);
+    EXPECT_EQ(server.LastRequest().body, R"({"Name":"金","Number":2})");
+    EXPECT_EQ(server.LastRequest().get_header_value("Content-Type"), "application/json;charset=utf-8");
+}
+
+}  // namespace
+}  // namespace tolmira
