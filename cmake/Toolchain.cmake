@@ -18,6 +18,13 @@ if(TOLMIRA_SANITIZE)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     # Qt's headers use fences, which the thread sanitizer cannot follow.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+    # Clang 14 cannot compile a coroutine with this check.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
+endif()
+
+option(TOLMIRA_FUZZ "Build only the fuzzers and the layers that they read (needs clang)" OFF)
+if(TOLMIRA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

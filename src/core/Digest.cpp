@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace tolmira::Digest {
@@ -12,22 +13,33 @@ unsigned char* Bytes(std::string& buffer) {
     return reinterpret_cast<unsigned char*>(buffer.data());
 }
 
-std::string Compute(const EVP_MD* algorithm, std::string_view bytes) {
+void Check(bool succeeded) {
+    if (!succeeded) throw std::runtime_error("cannot compute a digest");
+}
+
+std::string Compute(const EVP_MD* algorithm, const std::function<void(const Sink&)>& produce) {
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> state(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    Check(state && EVP_DigestInit(state.get(), algorithm) == 1);
+    produce([&](std::string_view piece) {
+        Check(EVP_DigestUpdate(state.get(), piece.data(), piece.size()) == 1);
+    });
     std::string digest(static_cast<std::size_t>(EVP_MD_get_size(algorithm)), '\0');
-    if (EVP_Digest(bytes.data(), bytes.size(), Bytes(digest), nullptr, algorithm, nullptr) != 1) {
-        throw std::runtime_error("cannot compute a digest");
-    }
+    Check(EVP_DigestFinal(state.get(), Bytes(digest), nullptr) == 1);
     return digest;
 }
 
 }  // namespace
 
 std::string Sha256(std::string_view bytes) {
-    return Compute(EVP_sha256(), bytes);
+    return Sha256OfPieces([bytes](const Sink& sink) { sink(bytes); });
+}
+
+std::string Sha256OfPieces(const std::function<void(const Sink&)>& produce) {
+    return Compute(EVP_sha256(), produce);
 }
 
 std::string Sha1(std::string_view bytes) {
-    return Compute(EVP_sha1(), bytes);
+    return Compute(EVP_sha1(), [bytes](const Sink& sink) { sink(bytes); });
 }
 
 std::string ToBase64(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 namespace tolmira::Digest {
 
 std::string Sha256(std::string_view bytes);
+// The same of all the bytes that `produce` hands to its sink, for an input too large to copy.
+using Sink = std::function<void(std::string_view)>;
+std::string Sha256OfPieces(const std::function<void(const Sink&)>& produce);
 std::string Sha1(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
 std::string ToHex(std::string_view bytes);  // lower case

@@ -17,13 +17,18 @@ public:
 
     template <class T>
     static std::string Write(const T& value, Layout layout = Layout::Compact) {
-        JsonWriter writer(layout);
-        writer.Value(value);
-        return std::move(writer.text_);
+        std::string text;
+        Append(text, value, layout);
+        return text;
+    }
+
+    template <class T>
+    static void Append(std::string& text, const T& value, Layout layout) {
+        JsonWriter(text, layout).Value(value);
     }
 
 private:
-    explicit JsonWriter(Layout layout) : indented_(layout == Layout::Indented) {}
+    JsonWriter(std::string& text, Layout layout) : text_(text), indented_(layout == Layout::Indented) {}
 
     void Value(bool value);
     void Value(int value);
@@ -62,7 +67,7 @@ private:
     void Key(std::string_view name);
     void BreakLine();
 
-    std::string text_;
+    std::string& text_;
     bool indented_;
     bool containerEmpty_ = true;
     std::size_t depth_ = 0;

@@ -39,11 +39,14 @@ void LogLoadFailure(const std::exception& error) {
 }
 
 std::string SaveTextOf(const GameFileModel2& record) {
-    const std::string json = JsonWriter::Write(record, JsonWriter::Layout::Indented);
-    const std::string code = GameSaveFile::GenerateCheatKeyFromJson(json);
-    std::string text;
-    text.reserve(GameSaveFile::warningText.size() + json.size() + kCodeTag.size() + code.size());
-    text.append(GameSaveFile::warningText).append(json).append(kCodeTag).append(code);
+    // A full bag makes megabytes, where growing and copying the text would cost more than writing it.
+    constexpr std::size_t kBytesPerGem = 1200;
+    std::string text(GameSaveFile::warningText);
+    text.reserve(record.EquipmentList.size() * kBytesPerGem);
+    JsonWriter::Append(text, record, JsonWriter::Layout::Indented);
+    const std::string code = GameSaveFile::GenerateCheatKeyFromJson(
+        std::string_view(text).substr(GameSaveFile::warningText.size()));
+    text.append(kCodeTag).append(code);
     return text;
 }
 
@@ -111,7 +114,16 @@ std::string GameSaveFile::CreateSaveText() const {
 }
 
 std::string GameSaveFile::GenerateCheatKeyFromJson(std::string_view json) {
-    return Digest::ToBase64(Digest::Sha256(WithoutBlanks(json) + Settings::Current().integritySalt));
+    return Digest::ToBase64(Digest::Sha256OfPieces([&](const Digest::Sink& sink) {
+        // Pieces end at line breaks, and so never within a character.
+        constexpr std::size_t kPieceSize = 16384;
+        while (!json.empty()) {
+            const std::string_view piece = json.substr(0, json.find('\n', kPieceSize));
+            sink(WithoutBlanks(piece));
+            json.remove_prefix(piece.size());
+        }
+        sink(Settings::Current().integritySalt);
+    }));
 }
 
 std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view allTxt) {

@@ -19,6 +19,21 @@ void RaiseTo(int least, Numbers&... numbers) {
     ((numbers = std::max<Numbers>(numbers, least)), ...);
 }
 
+// Exponents that no play reaches would leave their 32 bits in the next sum or product. A balance is only ever
+// added to, so it may be as large as it likes; a factor may not.
+constexpr int kSmallestExponent = -1000;
+const BigValue kSmallestAmount = BigValue(10).Pow(kSmallestExponent);
+const BigValue kLargestFactor = BigValue::Parse("1E500000000");
+
+void MendAmount(BigValue& amount) {
+    if (amount < 0 || (amount.Exponent() < kSmallestExponent && amount < kSmallestAmount)) amount = 0;
+}
+
+void MendFactor(BigValue& factor) {
+    MendAmount(factor);
+    factor = std::min(factor, kLargestFactor);
+}
+
 void KeepWithin(int& selector, int last) {
     selector = std::clamp(selector, 1, last);
 }
@@ -62,7 +77,7 @@ void MendGemValues(GameFileModel2& player) {
         RaiseTo(0, gem.Level);
         for (EquipmentTypeModel2& attribute : gem.EquipmentTypeList) {
             if (attribute.Value > 0) attribute.Value2 = std::exchange(attribute.Value, 0);
-            RaiseTo(0, attribute.Value2);
+            MendFactor(attribute.Value2);
         }
     }
 }
@@ -151,8 +166,10 @@ void MergeBoosts(GameFileModel2& player) {
 }
 
 void MendNumbers(GameFileModel2& player) {
-    RaiseTo(0, player.NewJB, player.NewKJD, player.LastFightJb, player.XB, player.Tong, player.Yin,
-            player.Jin, player.LHKJD, player.SWKJD);
+    MendAmount(player.NewJB);
+    MendAmount(player.NewKJD);
+    MendFactor(player.LastFightJb);
+    RaiseTo(0, player.XB, player.Tong, player.Yin, player.Jin, player.LHKJD, player.SWKJD);
     RaiseTo(0, player.ZSCount, player.ZSTodayCount, player.LHCount, player.SWCount, player.AdTotalCount,
             player.AdExchangeCount, player.SWExchangeCount);
     RaiseTo(0, player.CKLevel, player.CKLevelExp, player.CKNL, player.XQXbUpdateCount, player.XQAdUpdateCount,
@@ -166,7 +183,10 @@ void MendNumbers(GameFileModel2& player) {
     for (auto& shipClass : player.PlayerShipTypeList) RaiseTo(0, shipClass.Level);
     for (auto& flagship : player.PlayerQJList) RaiseTo(0, flagship.Level);
     for (auto& part : player.PlayerComponentList) RaiseTo(0, part.Num);
-    for (auto& tech : player.PlayerKJList) RaiseTo(0, tech.Level, tech.NewTotalKJD);
+    for (auto& tech : player.PlayerKJList) {
+        RaiseTo(0, tech.Level);
+        MendAmount(tech.NewTotalKJD);
+    }
     for (auto& tech : player.LHKJList) RaiseTo(0, tech.Level);
     for (auto& tech : player.SWKJList) RaiseTo(0, tech.Level);
     for (auto& rune : player.PlayerFwList) RaiseTo(0, rune.Level, rune.ChipNum);

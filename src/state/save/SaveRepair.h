@@ -9,6 +9,7 @@ namespace tolmira {
 // record is left exactly as it is. Afterwards:
 // - every ship, dungeon and rune row has its record, and exactly one known flagship is deployed;
 // - no level, count or balance is negative, and every selector is within its range;
+// - no big number is so small, and no gem so strong, that the fight values cannot be worked out;
 // - each gem has an id of its own, and is in the bag, on a loadout page, or on one ship class;
 // - each planet is of a known kind, and `CkNum` counts the mining ships that are out;
 // - there is at most one boost of each type.

@@ -1,0 +1,65 @@
+#include "support/Targets.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <map>
+
+namespace tolmira {
+namespace {
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    Recorder() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            Failed |= run.error_occurred;
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const benchmark::BenchmarkName& name = run.run_name;
+            const double seconds =
+                name.time_type.empty() ? run.cpu_accumulated_time : run.real_accumulated_time;
+            const double time = seconds * 1000 / static_cast<double>(run.iterations);
+            const std::string key = name.function_name + (name.args.empty() ? "" : "/") + name.args;
+            double& best = Milliseconds.try_emplace(key, time).first->second;
+            best = std::min(best, time);
+        }
+    }
+
+    std::map<std::string, double> Milliseconds;
+    bool Failed = false;
+};
+
+}  // namespace
+
+bool Judge(const std::string& figure, double value, double limit, const std::string& unit) {
+    const bool isMet = value <= limit;
+    fmt::print("{:<52}{:>9.3f} {:<3} target {:>4} {:<3} {}\n", figure, value, unit, limit, unit,
+               isMet ? "met" : "MISSED");
+    return isMet;
+}
+
+int RunBenchmarks(int argc, char** argv, const std::vector<Target>& targets) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+
+    fmt::print("\n");
+    const auto& times = recorder.Milliseconds;
+    bool allMet = !recorder.Failed;
+    for (const Target& target : targets) {
+        const bool isRatio = !target.RelativeTo.empty();
+        if (!times.contains(target.Benchmark) || (isRatio && !times.contains(target.RelativeTo))) {
+            fmt::print("{:<52}  not run\n", target.Figure);
+            continue;
+        }
+        const double value = times.at(target.Benchmark) / (isRatio ? times.at(target.RelativeTo) : 1);
+        allMet &= Judge(target.Figure, value, target.Limit, isRatio ? "x" : "ms");
+    }
+    return allMet ? 0 : 1;
+}
+
+}  // namespace tolmira

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The figures that the game must meet, and the report that sets each beside its measurement.
+namespace tolmira {
+
+struct Target {
+    std::string Figure;      // as the report names it
+    std::string Benchmark;   // its name and arguments: "WriteSave/100"
+    double Limit;            // milliseconds for one iteration, or a ratio
+    std::string RelativeTo;  // for a ratio, the benchmark to divide by
+};
+
+// Prints one line of the report; true when the value is within its limit.
+bool Judge(const std::string& figure, double value, double limit, const std::string& unit);
+
+// Runs the registered benchmarks and judges the targets of those that ran; gives the program's exit code.
+// Times are CPU time unless a benchmark asks for another clock, and the best of any repetitions.
+int RunBenchmarks(int argc, char** argv, const std::vector<Target>& targets);
+
+}  // namespace tolmira

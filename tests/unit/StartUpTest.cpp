@@ -1,0 +1,180 @@
+#include "core/Files.h"
+#include "core/JsonWriter.h"
+#include "core/Money.h"
+#include "core/Numbers.h"
+#include "game/rules/AttackHelper.h"
+#include "game/rules/CKHelper.h"
+#include "game/rules/ShipHelper.h"
+#include "support/GameTest.h"
+
+namespace tolmira {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StartUp : public GameTest {
+protected:
+    GameFileModel2& LoadMembers(const std::string& members) const {
+        Files::Replace(SavePath(), "{" + members + "}\nCheatKey:99999 ");
+        return LoadPlayer();
+    }
+
+    // The loadout page of each gem, −1 for the bag.
+    static std::vector<int> GemPlaces() {
+        std::vector<int> places;
+        for (const auto& gem : CurrentPlayer().EquipmentList)
+            places.push_back(gem.IsEquiped ? gem.EquipIndex : -1);
+        return places;
+    }
+};
+
+TEST_F(StartUp, MakesANewPlayerWhomARestartLeavesAlone) {
+    UseTable("kj", R"([{"Code":"first"}])");
+    UseTable("kj2", R"([{"code":"second","Unknown":1}])");
+    const GameFileModel2 player = LoadPlayer();
+    EXPECT_EQ(player.XB, 100);
+    EXPECT_EQ(player.CKNL, 150);
+    EXPECT_EQ(player.PlayerXqList.size(), 15);
+    EXPECT_EQ(player.PlayerShipList.size(), Context().ShipList.size());
+    EXPECT_EQ(player.PlayerFbList.at(2).FbLevel, 1);
+    EXPECT_EQ(Context().GetCurrentQJ().Row.Code, "1001");
+    EXPECT_EQ(Context().KJList.at(0).Code, "second");
+
+    SaveStore().SaveFileNew(true);
+    EXPECT_EQ(JsonWriter::Write(LoadPlayer()), JsonWriter::Write(player));
+
+    LoadMembers(R"("MapIndex":1,"XB":5)");
+    EXPECT_EQ(Context().KJList.at(0).Code, "first");
+    Context().Initialize("again-vip1");
+    EXPECT_EQ(CurrentPlayer().Id, "again-vip1");
+    EXPECT_EQ(CurrentPlayer().XB, 100);
+    EXPECT_EQ(SaveOnDisk().XB, 5);
+}
+
+TEST_F(StartUp, OnlyOldVersionsLoseTheirShipClasses) {
+    const std::string members = R"(
+        "EquipmentList":[{"Id":"x","QualityType":1,"IsEquiped":true},
+                         {"Id":"y","QualityType":1,"IsEquiped":true},
+                         {"Id":"z","QualityType":1,"IsEquiped":true,"EquipIndex":3}],
+        "PlayerShipTypeList":[{"Type":2,"Level":9,"EquapmentList":[{"Id":"x"}]},
+                              {"Type":1,"EquapmentList":[{"Id":"y"},{"Id":"gone"}]}],"Version":)";
+    for (const char* version : {R"("")", R"("210")"}) {
+        EXPECT_THAT(LoadMembers(members + version).PlayerShipTypeList, IsEmpty());
+        EXPECT_THAT(GemPlaces(), ElementsAre(-1, 1, -1));
+    }
+    const GameFileModel2& player = LoadMembers(members + R"("211")");
+    EXPECT_EQ(player.PlayerShipTypeList.at(0).Level, 9);
+    EXPECT_EQ(player.PlayerShipTypeList.at(1).EquapmentList.size(), 1);
+    EXPECT_THAT(GemPlaces(), ElementsAre(0, 0, 3));
+}
+
+TEST_F(StartUp, MigratesOldGemsAndMiningShips) {
+    EXPECT_THAT(LoadMembers(R"("EquipmentList":[{"QualityType":3},{}])").EquipmentList, IsEmpty());
+
+    const GameFileModel2& player = LoadMembers(R"(
+        "EquipmentList":[{"QualityType":1,"EquipmentTypeList":[{"Type":2,"Value":12.5}]}],
+        "PlayerCkShipList":[{"Code":"3001","Num":1,"CkNum":99}],
+        "PlayerXqList":[{"Code":"4001","IsCollect":true,"ShipList":[{"Code":"3001","Num":2}]},
+                        {"Code":"4002","IsCollect":true,"ShipList":[{"Code":"3001","Num":3}]},
+                        {"Code":"gone","IsCollect":true,"ShipList":[{"Code":"3001","Num":10}]}])");
+    const EquipmentTypeModel2& attribute = player.EquipmentList.at(0).EquipmentTypeList.at(0);
+    EXPECT_EQ(attribute.GetDisplayText(), "+12.5% 暴击率");
+    EXPECT_EQ(attribute.Value, 0);
+    EXPECT_EQ(player.PlayerCkShipList.at(0).CkNum, 5);
+    EXPECT_EQ(player.PlayerCkShipList.at(0).Num, 11);
+}
+
+TEST_F(StartUp, RepairsWhatNoRuleCanWorkWith) {
+    const GameFileModel2& player = LoadMembers(R"(
+        "_DataTime":"yesterday","LevelDifficultyIndex":0,"MonsterLevel":-4,"NewJB":{"s_digits":"-1"},
+        "PlayerShipList":[{"Code":"5002","Level":7}],"PlayerQJList":[{"Code":"gone","IsOn":true}],
+        "EquipmentList":[{"Id":"twin","QualityType":99,"IsEquiped":true},{"Id":"twin","QualityType":1}])");
+    EXPECT_EQ(player.DataTime, Clock::Now());
+    EXPECT_EQ(player.LevelDifficultyIndex, 1);
+    EXPECT_EQ(player.MonsterLevel, 1);
+    EXPECT_EQ(player.NewJB, 0);
+    EXPECT_EQ(player.PlayerShipList.size(), Context().ShipList.size());
+    EXPECT_EQ(GetByCode(player.PlayerShipList, "5002").Level, 7);
+    EXPECT_EQ(Context().GetCurrentQJ().Row.Code, "1001");
+    EXPECT_NE(player.EquipmentList.at(0).Id, player.EquipmentList.at(1).Id);
+    EXPECT_THAT(GemPlaces(), ElementsAre(-1, -1));
+}
+
+TEST_F(StartUp, ExtremeValuesStillPlayAndSave) {
+    for (const int map : {1, 2}) {
+        LoadMembers(R"("MapIndex":)" + std::to_string(map));
+        WriteSave([](GameFileModel2& player) {
+            const BigValue huge = BigValue::Parse("99999999999999999E2147483647");
+            player.NewJB = BigValue::Parse("1E-2147483648");
+            player.MonsterLevel = player.ZSCount = player.CKLevel = player.PlayerQJList[0].Level = kMaxInt;
+            player.Tong = player.CKLevelExp = 1.7e308;
+            player.PlayerXqList = {{.Code = "4001", .IsCollect = true, .CurrentCollectNum = 1.7e308}};
+            player.EquipmentList = {
+                {"gem", 1, kMaxInt, 1, true, 1, false, {{1, 0, huge}, {4, 0, huge}, {5, 0, huge}}}};
+            for (auto& ship : player.PlayerShipList) ship.Level = ship.OnNum = kMaxInt;
+            for (auto& rune : player.PlayerFwList) rune.Level = kMaxInt;
+            for (const KJModel& row : Context().KJList) player.PlayerKJList.push_back({row.Code, kMaxInt});
+        });
+        GameFileModel2& player = LoadPlayer();
+        EXPECT_EQ(CurrentFightData().FightShotTime, static_cast<double>(0.1F));
+        EXPECT_GT(AttackHelper::Instance().GetMonsterModel(1, kMaxInt, Challenge::None).Hp, 1e308);
+        EXPECT_NO_THROW(ShipHelper::Instance().GetAllShipData(1000));
+        Money::Credit(player.NewJB,
+                      AttackHelper::Instance().GetFightSuccessJB(1, kMaxInt, CurrentFightData().JB));
+        EXPECT_TRUE(CKHelper::Instance().ReturnBackCKShip("4001", 0));
+        CKHelper::Instance().UpdatePlayerXqList(PlanetRefresh::Timed);
+
+        SaveStore().SaveFileNew(true);
+        EXPECT_EQ(SaveOnDisk().NewJB, player.NewJB);
+        EXPECT_GT(LoadPlayer().Tong, 1.7e308);
+    }
+}
+
+TEST_F(StartUp, ABadTableIsNamedWithItsRow) {
+    const std::array<const char*, 3> cases[] = {
+        {"swkj", "", "not valid JSON"},
+        {"fw", "{}", "an object"},
+        {"product", R"([{},{"Limit":0.5}])", "row 2, Limit"},
+        {"xq", R"([{"Type":1,"Rate":2.5}])", "row 1, Rate"},
+        {"ckship", R"([{"JB":"1"}])", "row 1, JB"},
+        {"qijian", R"([{"Code":"1001","AttributeTypeList":[7]}])", "row 1"},
+        {"ship", R"([{"Code":"5001"},{"Code":"x"}])", "row 2, Code"},
+    };
+    // Each table is read before the one above it.
+    for (const auto& [table, json, fault] : cases) {
+        UseTable(table, json);
+        EXPECT_THAT([&] { LoadPlayer(); }, testing::ThrowsMessage<std::runtime_error>(
+                                               HasSubstr("table \"" + std::string(table) + "\": " + fault)));
+    }
+}
+
+TEST_F(StartUp, TheDayResetsOnceAtMidnight) {
+    GameFileModel2& player = LoadPlayer();
+    player.Id += "vip1";
+    player.IsRanking = player.ZSTodayCount = player.PlayerFbList[0].Count = 1;
+    player.BuyRecordList = {"bought"};
+    for (int ad = 0; ad < 21; ++ad) Context().AddPlayerRecord({RecordType::RewardedAd, 1});
+    EXPECT_EQ(player.AdTotalCount, 20);
+
+    Clock::Advance(12h - 1s);
+    Context().InitDayTime(false);
+    EXPECT_EQ(player.IsRanking, 0);
+    EXPECT_EQ(player.ZSTodayCount, 1);
+
+    for (int second = 0; second < 2; ++second) {
+        Clock::Advance(1s);
+        Context().InitDayTime(false);
+    }
+    EXPECT_EQ(player.XB, 2100);
+    EXPECT_EQ(player.ZSTodayCount + player.PlayerFbList[0].Count, 0);
+    EXPECT_THAT(player.BuyRecordList, IsEmpty());
+    Context().AddPlayerRecord({RecordType::RewardedAd, 1});
+    EXPECT_EQ(VipHelper::Instance().GetTodayAdCount(), 1);
+    EXPECT_EQ(player.PlayerRecordList.at(0).Value, 21);
+
+    Context().InitDayTime(true);
+    EXPECT_EQ(player.XB, 4100);
+}
+
+}  // namespace
+}  // namespace tolmira

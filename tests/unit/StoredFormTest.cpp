@@ -1,0 +1,74 @@
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/JsonReader.h"
+#include "core/JsonWriter.h"
+#include "support/GameTest.h"
+
+namespace tolmira {
+namespace {
+
+GameFileModel2 Read(const std::string& json) {
+    return JsonReader::Read<GameFileModel2>(json);
+}
+
+TEST(StoredForm, ANewRecordHasItsMembersInOrder) {
+    const std::string text = JsonWriter::Write(GameFileModel2{.AutoSaleEquipmentLevel = 5});
+    EXPECT_EQ(nlohmann::json::parse(text).size(), 81);
+    EXPECT_THAT(text, testing::StartsWith(R"({"Id":"","IdCard":"","Name":"","XB":0.0,"JB":0.0,)"
+                                          R"("NewJB":{"s_digits":"0","s_exponent":0},"KJD")"));
+    EXPECT_THAT(text, HasSubstr(R"("_DataTime":"",)"));
+    EXPECT_THAT(text, HasSubstr(R"("AutoSaleEquipmentList":[],"IsUploadFile":false,)"));
+    EXPECT_EQ(JsonWriter::Write(PlayerLHKJModel2{"a", 1, 50}), R"({"Code":"a","Level":1,"RefreshCount":0})");
+}
+
+TEST(StoredForm, AwkwardValuesReadBack) {
+    GameFileModel2 player{
+        .Id = "\"}\\\n\x01舰", .Name = "a\xff", .XB = 0.1 + 0.2, .JB = INFINITY, .KJD = NAN};
+    player.NewJB = BigValue::Parse("-12345678901234567890000E2147483647");
+    player.NewKJD = BigValue(0).Trim(17);
+    player.Tong = 5e-324;
+    player.DataTime = ParseDateTime("2024-02-29 23:59:59").value() + std::chrono::milliseconds(999);
+
+    const GameFileModel2 read = Read(JsonWriter::Write(player, JsonWriter::Layout::Indented));
+    EXPECT_EQ(JsonWriter::Write(read), JsonWriter::Write(player));
+    EXPECT_EQ(read.Id, player.Id);
+    EXPECT_EQ(read.Name, "a\uFFFD");
+    EXPECT_EQ(read.XB, player.XB);
+    EXPECT_GT(read.JB, 1e308);
+    EXPECT_EQ(read.NewKJD.Precision(), 17);
+    EXPECT_EQ(FormatDateTime(read.DataTime.Or({})), "2024-02-29 23:59:59");
+}
+
+TEST(StoredForm, WhatIsAbsentOrUnreadableKeepsItsDefault) {
+    const GameFileModel2 player =
+        Read(R"({"mapindex":2,"Id":null,"_DataTime":"2023-02-30 00:00:00","Later":[{"XB":1}],"Deep":)" +
+             std::string(200000, '[') + std::string(200000, ']') +
+             R"(,"NewJB":{"s_exponent":3,"s_digits":"-125"},"NewKJD":{"s_digits":"1.5"},)"
+             R"("LastFightJb":{"s_digits":"+7"},"PlayerShipList":[{"Level":3.0}]})");
+    EXPECT_EQ(player.MapIndex, 1);
+    EXPECT_EQ(player.CKTotalLevelExp, -1);
+    EXPECT_EQ(player.XB, 0);
+    EXPECT_FALSE(player.DataTime.HasDate());
+    EXPECT_EQ(player.NewJB, -125000);
+    EXPECT_EQ(player.NewKJD, 0);
+    EXPECT_EQ(player.LastFightJb, 7);
+    EXPECT_EQ(player.PlayerShipList.at(0).Level, 3);
+}
+
+TEST(StoredForm, AnErrorSaysWhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"PlayerShipList":[{},{"Level":1.5}]})", "PlayerShipList, row 2, Level: "},
+        {R"({"PlayerShipList":[null]})", "PlayerShipList, row 1: "},
+        {R"({"CKLevel":2147483648})", "CKLevel: "},
+        {R"({"XB":"5"})", "XB: "},
+        {R"({"XB":1e999})", "not valid JSON"},
+        {R"({"NewJB":[]})", "NewJB: "},
+        {R"({}{})", "not valid JSON"},
+    };
+    for (const auto& each : cases)
+        EXPECT_THAT([&] { Read(each.first); }, testing::ThrowsMessage<JsonError>(HasSubstr(each.second)));
+}
+
+}  // namespace
+}  // namespace tolmira
