@@ -3,9 +3,9 @@
 #include <QScreen>
 #include <iostream>
 
-#include "app/Arguments.h"
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
+#include "core/Arguments.h"
 #include "core/Log.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QuickScene.h"

@@ -85,13 +85,21 @@ TEST_F(MiningPage, ATeamIsSentMinesThroughARestartAndBringsItsOreHome) {
     EXPECT_TRUE(game->Shown(kLast + "派遣按钮"));
 }
 
-TEST_F(MiningPage, ARecallBeforeTheFirstTickKeepsTheOreOfTheAbsence) {
-    Open([](GameFileModel2& player) { Mine(player.PlayerXqList[0]); });
+TEST_F(MiningPage, ARecallPaysWhatIsShownButNeverForfeitsAnAbsence) {
+    Open([](GameFileModel2& player) {
+        Mine(player.PlayerXqList[0]);
+        Mine(player.PlayerXqList[14]);
+    });
+    game->Wait(3);
+    Clock::Advance(5s);
+    game->Tap(kLast + "撤回按钮");
+    EXPECT_EQ(CurrentPlayer().Tong, 6);
+
     game->Tap("主页按钮");
     Clock::Advance(10min);
     game->Tap("采矿按钮");
     game->Tap(kFirst + "撤回按钮");
-    EXPECT_EQ(CurrentPlayer().Tong, 1200);
+    EXPECT_EQ(CurrentPlayer().Tong, 6 + 2 * 608);
 }
 
 TEST_F(MiningPage, ShipsCostExactGoldAndThoseOutCountTowardTheLimit) {

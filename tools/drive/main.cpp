@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Arguments.h"
+#include "core/Arguments.h"
 #include "core/Text.h"
 #include "drive/Commands.h"
 #include "state/GameGlobalContext.h"

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <mutex>
 
-#include "app/Arguments.h"
+#include "core/Arguments.h"
 #include "core/Digest.h"
 #include "core/Log.h"
 #include "core/Random.h"

@@ -2,22 +2,31 @@ import QtQuick
 import Tolmira
 
 Item {
+    id: number
     z: 1
     width: 190
     height: 26
+    opacity: Effects.newestNumber === number && !Effects.battleCovered ? 1 : 0
+    Component.onCompleted: Effects.newestNumber = number
+    onOpacityChanged: if (opacity === 0) drift.stop()
 
     Label {
+        id: label
         objectName: "伤害数值"
         width: parent.width
         height: parent.height
         centered: true
         bold: true
-        size: 18
+        size: 20
         ink: Qt.rgba(1, 0.92156863, 0.015686275, 1)
-        style: Text.Raised
+        style: Text.Outline
         styleColor: "black"
+    }
+    ParallelAnimation {
+        id: drift
+        running: true
 
-        NumberAnimation on y { from: 0; to: -52; duration: 700 }
-        NumberAnimation on opacity { from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
+        NumberAnimation { target: label; property: "y"; from: -16; to: -52; duration: 700; easing.type: Easing.OutQuad }
+        NumberAnimation { target: label; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
     }
 }

@@ -3,6 +3,7 @@ import Tolmira
 
 Sprite {
     z: 1
+    visible: !Effects.battleCovered
     size: 48
     sprite: "特效/命中"
 

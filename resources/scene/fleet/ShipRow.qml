@@ -2,6 +2,7 @@ import QtQuick
 import Tolmira
 
 Panel {
+    id: row
     width: parent.cellWidth
     height: 88
 
@@ -9,7 +10,7 @@ Panel {
         objectName: "飞船数据"
         anchors.fill: parent
 
-        Sprite { objectName: "图标"; x: 6; y: 4; size: 80 }
+        Sprite { objectName: "图标"; x: 6; y: 4; size: 80; inView: row.Positioner.index >= 0 && row.y < row.parent.viewBottom }
         Label { objectName: "名称txt"; x: 94; y: 7; width: 200; size: 17; bold: true }
         Label { objectName: "攻击txt"; x: 94; y: 35; width: 200; size: 15 }
         Label { objectName: "上阵txt"; x: 94; y: 58; width: 200; size: Theme.small; ink: Theme.muted }

@@ -53,6 +53,7 @@ Page {
         y: (sale.visible ? 0 : page.height) - height - 6
         width: bar.width
     }
+    Binding { target: Effects; property: "battleCovered"; value: sale.visible && compare.open }
     GemSaleForm {
         id: sale
         x: Theme.margin

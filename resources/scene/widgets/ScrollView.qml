@@ -31,6 +31,7 @@ Item {
             id: content
             objectName: "Content"
             readonly property real cellWidth: Math.floor((view.width - spacing * (columns - 1)) / columns)
+            readonly property real viewBottom: viewport.contentY + viewport.height
             width: view.width
             columns: 1
             spacing: 6

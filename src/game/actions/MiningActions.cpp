@@ -15,6 +15,9 @@
 namespace tolmira::MiningActions {
 namespace {
 
+// Ore that was left uncollected for this long was mined during an absence from the page.
+constexpr std::int64_t kAbsenceSeconds = 60;
+
 // Whole units; negative while the clock is behind the stamp.
 template <class Unit>
 std::int64_t Since(const StoredDate& stamp) {
@@ -130,9 +133,9 @@ Outcome Dispatch(const std::string& code, int index, Team team) {
 
 Outcome Recall(const std::string& code, int index) {
     PlayerXqModel2* planet = CKHelper::Instance().FindPlanet(code, index);
-    // The mining page collects every second, and a recall pays what it shows. A longer gap is an absence that
-    // it has not caught up with yet, which a quick tap must not forfeit.
-    if (planet && planet->IsCollect && UncollectedSeconds(*planet) > 1) Collect(*planet);
+    // A recall pays what the page shows. But the page catches up with an absence only at its first tick, and
+    // a quicker tap must not forfeit hours of mining.
+    if (planet && planet->IsCollect && UncollectedSeconds(*planet) >= kAbsenceSeconds) Collect(*planet);
     return CKHelper::Instance().ReturnBackCKShip(code, index) ? Outcome::Done() : Outcome::Refused();
 }
 

@@ -35,7 +35,7 @@ int CountShips(const Team& team);
 Outcome CheckTeamSize(int ships);
 // Names each kind at most once. Entries with no ships are left out.
 Outcome Dispatch(const std::string& code, int index, Team team);
-// Brings a team home with all that it has mined.
+// Brings a team home with its hold, and with the ore of an absence that was not collected yet.
 Outcome Recall(const std::string& code, int index);
 
 bool IsRefreshDue();

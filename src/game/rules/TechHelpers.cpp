@@ -3,13 +3,16 @@
 #include <array>
 
 #include "core/Lookup.h"
+#include "core/Numbers.h"
 #include "core/Text.h"
+#include "state/Config.h"
 #include "state/GameGlobalContext.h"
 
 namespace tolmira {
 namespace {
 
 constexpr std::string_view kAllShips = "7";
+constexpr int kDifficultiesWithoutTech = 6;
 
 void AddEffect(KJDataModel& totals, const KJModel& row, const BigValue& value) {
     switch (row.Type) {
@@ -68,6 +71,12 @@ SWDataModel SWHelper::GetKJData() const {
     AssignEffects(std::array{&data.TG, &data.LHKJD, &data.LHCZ, &data.LHLevelLimit, &data.MapLevel},
                   CurrentPlayer().SWKJList, Context().SWKJList);
     return data;
+}
+
+int SWHelper::GetMaxDifficulty() const {
+    const int unlocked = TruncateToInt(GetKJData().MapLevel);
+    return kDifficultiesWithoutTech +
+           std::clamp(unlocked, 0, Config::Difficulties - kDifficultiesWithoutTech);
 }
 
 }  // namespace tolmira

@@ -57,6 +57,8 @@ public:
 class SWHelper : public Calculator<SWHelper> {
 public:
     SWDataModel GetKJData() const;
+    // The highest difficulty that the player may select.
+    int GetMaxDifficulty() const;
 };
 
 }  // namespace tolmira

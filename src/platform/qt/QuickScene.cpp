@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 
+#include "platform/qt/SerialPainting.h"
 #include "platform/qt/SpriteProvider.h"
 
 namespace tolmira {
@@ -35,6 +36,7 @@ void QuickScene::Prepare() {
     // Flat shapes and text are cheap in software, and far cheaper than on an emulated GPU.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    PaintOnOneThread();
     QGuiApplication::setFont(QFont("Noto Sans CJK SC"));
 }
 

@@ -87,10 +87,14 @@ void GemBoard::OnClickStoreEquipmentEvent(std::size_t cell) {
     const std::string id = gem->Id;
     const std::int64_t price = GemActions::PriceOf(*gem, setup_.SaleRate);
     GemCard::Show(card, *gem, setup_.CardStyle);
-    AddListener(card.Find("按钮框/装备按钮btn"), [this, id] { ChangeSlots(setup_.Equip(id)); });
+    AddListener(card.Find("按钮框/装备按钮btn"), [this, id] { OnClickEquipmentToShipEvent(id); });
     AddListener(card.Find("按钮框/卸下按钮btn"), [this, id, price] { Sell(id, price); });
     AddListener(card.Find("按钮框/锁定按钮btn"), [this, id, cell] { ToggleLock(id, cell); });
     ShowCurrentEquip(gem->Type);
+}
+
+void GemBoard::OnClickEquipmentToShipEvent(const std::string& id) {
+    ChangeSlots(setup_.Equip(id));
 }
 
 void GemBoard::ShowCurrentEquip(int type) {

@@ -51,6 +51,7 @@ private:
     void AutoSaleButtonEvent();
     void ShowStoreList();
     void OnClickStoreEquipmentEvent(std::size_t cell);
+    void OnClickEquipmentToShipEvent(const std::string& id);
     void ShowCurrentEquip(int type);
     void OnClickSlot(int type);
 

@@ -16,7 +16,6 @@ namespace {
 
 using GameHelper::FormatNumberWithUnit;
 
-constexpr int kDifficultiesWithoutTech = 6;
 constexpr int kLargestStageStep = 10000;
 
 void RestartFight() {
@@ -27,9 +26,7 @@ void RestartFight() {
 }  // namespace
 
 int PageGameController::GetMaxDifficultyIndex() {
-    const int unlocked = TruncateToInt(SWHelper::Instance().GetKJData().MapLevel);
-    return kDifficultiesWithoutTech +
-           std::clamp(unlocked, 0, Config::Difficulties - kDifficultiesWithoutTech);
+    return SWHelper::Instance().GetMaxDifficulty();
 }
 
 void PageGameController::Initialize() {

@@ -1,4 +1,4 @@
-#include "app/Arguments.h"
+#include "core/Arguments.h"
 
 #include <iostream>
 
