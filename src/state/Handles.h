@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Task.h"
 #include "state/save/PlayerRecords.h"
 
 // What the global state needs of the layers above it. Each interface names the class that implements it.
@@ -28,6 +29,8 @@ public:
     virtual void UpdatePlayerUI(std::optional<int> fightType) = 0;
     // Rebuilds the boost badges.
     virtual void InitBuffer() = 0;
+    // Pays unclaimed offline earnings at the normal rate, first waiting for any that are being simulated.
+    virtual Task<> ClaimOfflineEarnings() = 0;
 };
 
 // PageShipController.

@@ -177,6 +177,7 @@ TEST_F(RemoteGiftCodes, ABadAnswerGrantsNothing) {
         {200, R"({"content": null})", unreadable},
         {200, good + R"(, {"Name": "金", "Number": "5"}]})", unreadable},
         {200, good + R"(, {"Name": "金", "Number": 2147483648}]})", unreadable},
+        {200, good + R"(, {"Name": "金", "Number": null}]})", unreadable},
         {200, R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}", unreadable},
         {200, good + "]}" + std::string(2'000'000, ' '), unexplained},
     };

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "game/battle/Enemy.h"
 #include "play/PlayTest.h"
 #include "screens/ads/AdController.h"
 
@@ -125,6 +126,33 @@ TEST_F(OfflineDialog, AnAdRebirthsRewardLeavesTheEarningsOnShow) {
     game->Wait(5);
     EXPECT_EQ(CurrentPlayer().ZSCount, 1);
     EXPECT_TRUE(game->Shown(kClaim));
+}
+
+TEST_F(OfflineDialog, ABossKilledBehindItResetsTheEarningsToo) {
+    for (const bool isStillSimulating : {false, true}) {
+        SCOPED_TRACE(isStillSimulating);
+        PlayStrong([](GameFileModel2& player) {
+            player.IsMonsterNext = true;
+            player.NewKJD = 500;
+            player.LHCount = 0;
+        });
+        game->Tap("主页页面/功能区/轮回按钮");
+        game->Tap("轮回弹出框/主边框/按钮框/挑战按钮");
+        game->Tap("轮回弹出框/确认弹出框/按钮框/确认按钮btn");
+        game->Wait(1.2);
+        Clock::Advance(std::chrono::minutes(10));
+        Engine::Current().SetPaused(false);
+        if (!isStillSimulating) game->Settle();
+        game->Find("敌方飞船").GetComponent<Enemy>().TakeDamage(BigValue::Parse("1E9999"), false, 0);
+        game->Settle();
+
+        EXPECT_THAT(game->Toasts(), ElementsAre(HasSubstr("领取金币")));
+        EXPECT_FALSE(game->Shown(kDialog));
+        EXPECT_EQ(CurrentPlayer().LHCount, 1);
+        EXPECT_EQ(CurrentPlayer().MonsterLevel, 1);
+        EXPECT_EQ(CurrentPlayer().NewJB, 100);
+        EXPECT_THAT(CurrentPlayer().EquipmentList, IsEmpty());
+    }
 }
 
 TEST_F(OfflineDialog, AFailedRunChangesNothingAndQuittingDuringOneIsClean) {

@@ -45,7 +45,7 @@ void PlayerService::OnCreated() {
     auto& enemy = EnemyShip().GetComponent<Enemy>();
     enemy.fightFinish = [this] { EnemyComponent_fightFinish(); };
     enemy.fightFBFinish = [this] { EnemyComponent_fightFBFinish(); };
-    enemy.fightLHFinish = [this] { EnemyComponent_fightLHFinish(); };
+    enemy.fightLHFinish = [this] { StartRoutine(EnemyComponent_fightLHFinish()); };
     ReloadTimers();
     UpdateUI(std::nullopt);
     EverySecond([this] { UpdateFightTimeCorontinue(); });
@@ -160,23 +160,27 @@ void PlayerService::EnemyComponent_fightFBFinish() {
     FinishFight(FightRules::WinDungeon);
 }
 
-void PlayerService::EnemyComponent_fightLHFinish() {
-    if (!FinishFight(FightRules::WinBoss)) return;
+Task<> PlayerService::EnemyComponent_fightLHFinish() {
+    if (!enemyModel) co_return;
+    // Offline earnings that were claimed after the reset would bring back its stage, gold and gems.
+    FightType = FightState::Spawning;  // no shots and no timer meanwhile
+    Task<> claim = Context().Home->ClaimOfflineEarnings();
+    co_await claim;
+    FinishFight(FightRules::WinBoss);
     SaveStore().SaveFileNew(false);
     UpdateUI(FightState::Waiting);
     if (ShipPage* ships = Context().PageShip) ships->Initialize();
 }
 
-bool PlayerService::FinishFight(FightRules::Tips (*pay)(const MonsterModel&)) {
+void PlayerService::FinishFight(FightRules::Tips (*pay)(const MonsterModel&)) {
     const std::shared_ptr<MonsterModel> dead = std::exchange(enemyModel, nullptr);
-    if (!dead) return false;
+    if (!dead) return;
     isStartFightTime = false;
     FightType = FightState::Waiting;
     EnemyShip().Hide();
     for (const std::string& tip : pay(*dead)) AwardJB(tip);
     SaveStore().SaveFile();
     Context().Home->UpdateResource();
-    return true;
 }
 
 void PlayerService::AwardJB(const std::string& str) {

@@ -35,9 +35,9 @@ private:
 
     void EnemyComponent_fightFinish();
     void EnemyComponent_fightFBFinish();
-    void EnemyComponent_fightLHFinish();
+    Task<> EnemyComponent_fightLHFinish();
     // Pays for the current enemy, if there is one, and goes back to waiting.
-    bool FinishFight(FightRules::Tips (*pay)(const MonsterModel&));
+    void FinishFight(FightRules::Tips (*pay)(const MonsterModel&));
     void AwardJB(const std::string& str);
 
     int FightTime = FightRules::kFightSeconds;

@@ -11,7 +11,7 @@ void PopFormController::OnFirstFrame() {
 }
 
 void PopFormController::OnPointerClick(const Node& hit) {
-    if (!Find(kOfflineDialog).IsActive() && Contains(hit.Name(), "弹出框")) Self().Hide();
+    if (!IsShowingOffline() && Contains(hit.Name(), "弹出框")) Self().Hide();
 }
 
 Node PopFormController::ClearFor(std::string_view name) {

@@ -50,6 +50,8 @@ public:
     void PopCKHelperFrm() { ClearFor("采矿帮助弹出框").Show(); }
     void PopHelperFrm() { ClearFor("帮助指南弹出框").Show(); }
 
+    bool IsShowingOffline() const { return Find(kOfflineDialog).IsActive(); }
+
 private:
     static constexpr std::string_view kOfflineDialog = "离线弹出框";
 

@@ -86,6 +86,11 @@ Task<> HomeController::SimulateAbsence(int seconds) {
     Context().PopFrm->PopOfflineFrm(std::move(result), false);
 }
 
+Task<> HomeController::ClaimOfflineEarnings() {
+    while (isSimulating_) co_await NextFrame();
+    if (Context().PopFrm->IsShowingOffline()) Context().PopFrm->PopOfflineFrm(std::nullopt, false);
+}
+
 void HomeController::UpdateResource() {
     const GameFileModel2& player = CurrentPlayer();
     SetText("主页/顶部框/资源框/金币/数值", FormatNumberWithUnit(player.NewJB));

@@ -15,6 +15,7 @@ public:
     void UpdateResource() override;
     void UpdatePlayerUI(std::optional<int> fightType) override;
     void InitBuffer() override;
+    Task<> ClaimOfflineEarnings() override;
 
 private:
     void OnFirstFrame() override;

@@ -1,5 +1,6 @@
 #include "screens/settings/GiftAnswer.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/JsonReader.h"
@@ -32,11 +33,22 @@ std::optional<Answer> Read(std::string_view body) {
     }
 }
 
-// A record cannot tell a list that is missing or null from an empty one.
+bool HasNullNameOrNumber(const nlohmann::json& item) {
+    for (const auto& member : item.items()) {
+        const bool isRead =
+            EqualsIgnoringCase(member.key(), "Name") || EqualsIgnoringCase(member.key(), "Number");
+        if (isRead && member.value().is_null()) return true;
+    }
+    return false;
+}
+
+// A record cannot tell a list that is missing or null from an empty one, nor a null from 0.
 bool HasContentList(std::string_view jsonObject) {
     const auto object = nlohmann::json::parse(jsonObject);
     for (const auto& member : object.items()) {
-        if (EqualsIgnoringCase(member.key(), "content")) return member.value().is_array();
+        const nlohmann::json& list = member.value();
+        if (EqualsIgnoringCase(member.key(), "content"))
+            return list.is_array() && std::none_of(list.begin(), list.end(), HasNullNameOrNumber);
     }
     return false;
 }
