@@ -22,7 +22,7 @@ Rectangle {
 
         StartScreen {}
         HomeScreen {}
-        // The battle's effects are made here, at z 1: over the home screen and under the rest.
+        // The battle's effects are made here, from z 1: over the home screen and under the rest.
         Dialogs { z: 2 }
         AdScreen { z: 3 }
         Column {

@@ -71,7 +71,7 @@ Node Monkey::ChooseArea() {
     const Node root = game_->Root();
     if (root.Find("广告界面").IsActive()) return Roll(5) == 0 ? root.Find("广告界面") : Node();
     if (root.Find("弹出层").IsActive()) return root.Find("弹出层");
-    if (const Node start = root.Find("开始界面"); start.IsActive()) {
+    if (Node start = root.Find("开始界面"); start.IsActive()) {
         // Deleting the save too often would leave only the first minutes of the game to try.
         if (Roll(40) == 0) return start;
         for (const char* path : {"公告弹出框", "删除确认框/取消按钮btn", "回滚确认框"}) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <iostream>
 #include <mutex>
@@ -39,8 +41,8 @@ void Play(const std::string& folder, int actions, int seed) {
         Log::Guarded([&] { monkey.Act(); });
         const std::scoped_lock lock(mutex);
         if (!fault.empty())
-            throw std::runtime_error("action " + std::to_string(action) + " (" + monkey.LastAction() +
-                                     ") in " + folder + ": " + fault);
+            throw std::runtime_error(
+                fmt::format("action {} ({}) in {}: {}", action, monkey.LastAction(), folder, fault));
     }
     std::cout << actions << " actions on " << monkey.Reached().size() << " different widgets, no fault\n";
 }

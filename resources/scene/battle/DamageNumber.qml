@@ -3,7 +3,7 @@ import Tolmira
 
 Item {
     id: number
-    z: 1
+    z: 1.5
     width: 190
     height: 26
     opacity: Effects.newestNumber === number && !Effects.battleCovered ? 1 : 0

@@ -24,5 +24,14 @@ Page {
             Button { objectName: "挡位按钮btn"; labelName: "文本txt"; width: 100; height: 48; tint: Theme.secondary }
         }
     }
-    ListBox { below: header }
+    ListBox { id: list; below: header }
+    Label {
+        anchors { bottom: parent.bottom; bottomMargin: 24 }
+        width: parent.width
+        visible: list.spareHeight > 70
+        centered: true
+        text: "第一次升级即买下飞船，攻击随之提高\n升到 5 级后，更强的下一种飞船就会出现"
+        size: Theme.small
+        ink: Theme.muted
+    }
 }

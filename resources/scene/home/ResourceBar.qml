@@ -12,10 +12,9 @@ Rectangle {
         property alias ink: amount.ink
         width: 170
         height: 30
-        radius: 15
 
         Sprite { x: 5; y: 3; size: 24; sprite: "图标/" + counter.objectName }
-        Label { x: 32; height: 30; text: counter.objectName; size: 12; ink: Theme.muted; id: name }
+        Label { id: name; x: 32; height: 30; text: counter.objectName; size: 12; ink: Theme.muted }
         Label {
             id: amount
             objectName: "数值"

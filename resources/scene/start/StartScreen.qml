@@ -68,7 +68,7 @@ Item {
         objectName: "公告弹出框"
         buttonsName: ""
         title: "远征公告"
-        message: "指挥官，欢迎来到 Tolmira！\n\n你的舰队会自动迎战，你只需让它变强：\n升级飞船、镶嵌宝石、开采矿星，\n再通过转生、轮回与升维驶向更深的星海。\n\n进度每隔几秒自动保存。\n离开游戏后，舰队还会继续战斗至多 8 小时。"
+        message: "指挥官，欢迎来到 Tolmira！\n\n你的舰队会自动迎战，你只需让它变强：\n攒够金币后，先到「飞船」页买下第一艘飞船，\n之后跟着右上角的「目标」一步步前进。\n\n进度每隔几秒自动保存。\n离开游戏后，舰队还会继续战斗至多 8 小时。"
         cancelButton.visible: false
         confirmButton.caption: "我知道了"
     }

@@ -7,6 +7,8 @@ Item {
     default property alias rows: view.rows
     property alias columns: view.columns
     property alias spacing: view.spacing
+    // What the rows leave free at the bottom.
+    readonly property real spareHeight: height - view.contentHeight
     property Item below
     property Item above
 

@@ -9,6 +9,7 @@ Item {
     default property alias rows: content.data
     property alias columns: content.columns
     property alias spacing: content.spacing
+    readonly property alias contentHeight: content.height
     // Opens at its last row, and returns there when rows come or go.
     property bool startsAtEnd: false
     property alias viewportName: viewport.objectName

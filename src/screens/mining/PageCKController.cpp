@@ -206,7 +206,7 @@ Node PageCKController::CreatePlanetRow(const PlayerXqModel2& planet) {
     XqModel kind = GetByCode(Context().XqList, planet.Code);
     kind.QualityType = planet.QualityType;
 
-    const Node row = PlanetRows().Instantiate("mining/PlanetRow");
+    Node row = PlanetRows().Instantiate("mining/PlanetRow");
     row.SetName(RowName(planet));
     row.SetProperty("planetType", static_cast<double>(kind.Type));
     SetMeshText(row.Find("星球名称"), fmt::format("{}[{}]", kind.TypeName(), kind.QualityType));
