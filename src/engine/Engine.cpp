@@ -57,6 +57,8 @@ void Engine::Frame(Duration elapsed) {
 }
 
 void Engine::SetPaused(bool paused) {
+    // Closing from the background is no second departure: a save made then would cut the absence short.
+    if (std::exchange(paused_, paused) && paused) return;
     ForEachShown([paused](Component& component) { component.OnPause(paused); });
 }
 

@@ -65,6 +65,7 @@ private:
     Duration time_{};
     std::uint64_t frame_ = 0;
     bool begun_ = false;
+    bool paused_ = false;
     bool quitRequested_ = false;
 };
 

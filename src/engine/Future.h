@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -12,6 +13,8 @@ namespace tolmira {
 
 // How many promises are still unanswered: the service calls, requests and worker tasks in flight.
 inline std::atomic<int> pendingPromises = 0;
+// How many were ever made. It also tells of one that was answered before anybody looked.
+inline std::atomic<std::uint64_t> promisesMade = 0;
 
 namespace detail {
 
@@ -50,7 +53,10 @@ private:
 template <class T = void>
 class Promise {
 public:
-    Promise() { ++pendingPromises; }
+    Promise() {
+        ++pendingPromises;
+        ++promisesMade;
+    }
     Promise(const Promise&) = delete;
     Promise& operator=(const Promise&) = delete;
     ~Promise() {

@@ -1,3 +1,4 @@
+#include "core/Random.h"
 #include "play/PlayTest.h"
 
 namespace tolmira {
@@ -41,6 +42,19 @@ TEST_F(Battle, TheFlagshipShootsKillsEarnsAndMovesOn) {
     EXPECT_EQ(game->Text("奖励框/#0/Text"), "金币1");
     EXPECT_EQ(game->Text("顶部框/资源框/金币/数值"), "1");
     EXPECT_EQ(Position(), std::pair(1, 2));
+}
+
+TEST_F(Battle, TheSameRollsGiveNoTwoGemsOneId) {
+    UseTable("kj2", R"([{"Code": "drops", "Type": 12, "Value": 100}])");
+    for (const std::size_t gems : {1U, 2U}) {
+        Play([](GameFileModel2& player) {
+            player.PlayerKJList = {{"drops", 1}};
+            player.IsMonsterNext = false;
+        });
+        Random::Seed(7);
+        WaitUntil([&] { return CurrentPlayer().EquipmentList.size() == gems; });
+    }
+    EXPECT_NE(CurrentPlayer().EquipmentList.at(0).Id, CurrentPlayer().EquipmentList.at(1).Id);
 }
 
 TEST_F(Battle, ALostFightStepsBackAndSwitchesAutoAdvanceOff) {

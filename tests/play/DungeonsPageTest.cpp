@@ -34,6 +34,14 @@ protected:
     static int Fragments() { return GetByType(CurrentPlayer().PlayerFwList, RuneType::Crit).ChipNum; }
 };
 
+TEST_F(DungeonsPage, ARowWithoutALengthIsOneFight) {
+    UseTable("fuben", R"([{"Code": "1", "Type": 1, "LimitCount": 2}])");
+    OpenPage();
+    game->Tap(kCrit + "挑战按钮");
+    WaitUntil(IsOver);
+    EXPECT_EQ(Fragments(), 1);
+}
+
 TEST_F(DungeonsPage, ARunIsFoughtToItsEndAndThenSwept) {
     OpenPage();
     EXPECT_THAT(ToastsOfTap(kCrit + "扫荡按钮"), ElementsAre("每日第一次请先完成挑战"));

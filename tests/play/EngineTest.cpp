@@ -87,6 +87,21 @@ TEST_F(EngineLayer, AWorkersFailureIsThrownInTheTaskThatAwaitsIt) {
     EXPECT_THAT(TakeExceptions(), ElementsAre("broken"));
 }
 
+TEST_F(EngineLayer, SettlingOutlastsAChainOfCallsThatAnswerAtOnce) {
+    const auto task = [](std::string& log) -> Task<> {
+        for (int call = 0; call < 20; ++call) {
+            Promise<> promise;
+            promise.Fulfil();
+            const Future<> answer = promise.GetFuture();
+            co_await answer;
+        }
+        log = "done";
+    };
+    Engine::Current().Start(task(trace));
+    game->Settle();
+    EXPECT_EQ(trace, "done");
+}
+
 TEST(RichText, OnlyBoldAndColourAreMarkup) {
     EXPECT_EQ(Stage::styled("<b><color=red>1</color></b>\n<img src=x><color=\"x\">&").toStdString(),
               "<b><font color=\"red\">1</font></b><br>&lt;img src=x&gt;&lt;color=&quot;x&quot;&gt;&amp;");

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "play/PlayTest.h"
 
 namespace tolmira {
@@ -52,6 +53,14 @@ TEST_F(HomeScreenTest, TheMainLoopSavesAndLeavingSavesAtOnce) {
     EXPECT_EQ(SaveOnDisk().XB, 3);
 }
 
+TEST_F(HomeScreenTest, ClosingFromTheBackgroundKeepsTheAbsence) {
+    Play();
+    Engine::Current().SetPaused(true);
+    Clock::Advance(std::chrono::hours(1));
+    Play();
+    EXPECT_TRUE(game->Shown("离线弹出框"));
+}
+
 TEST_F(HomeScreenTest, WhilePausedTheBattleGoesOnButNothingIsSaved) {
     Play();
     Context().State = RunState::Paused;
@@ -96,6 +105,12 @@ TEST_F(MainPage, TheSelectorsStayWithinWhatThePlayerHasReached) {
     }
     game->Wait(1.1);
     EXPECT_EQ(game->Text("关卡边框/关卡"), "关卡：120层（4/10）");
+}
+
+TEST_F(MainPage, ASaveWithNoBestStageStaysOnTheFirst) {
+    Play([](GameFileModel2& player) { player.CurrentMaxMonsterLevel = 0; });
+    game->Tap(kStage + "+1按钮");
+    EXPECT_EQ(game->Text(kStage + "文本"), "关卡\n1/0");
 }
 
 TEST_F(MainPage, TheFirstRuleSetOffersTheSwitchAndRefusesTheRest) {

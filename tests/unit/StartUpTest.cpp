@@ -75,13 +75,14 @@ TEST_F(StartUp, MigratesOldGemsAndMiningShips) {
         "EquipmentList":[{"QualityType":1,"EquipmentTypeList":[{"Type":2,"Value":12.5}]}],
         "PlayerCkShipList":[{"Code":"3001","Num":1,"CkNum":99}],
         "PlayerXqList":[{"Code":"4001","IsCollect":true,"ShipList":[{"Code":"3001","Num":2}]},
-                        {"Code":"4002","IsCollect":true,"ShipList":[{"Code":"3001","Num":3}]},
+                        {"Code":"4002","ShipList":[{"Code":"3001","Num":3}]},
                         {"Code":"gone","IsCollect":true,"ShipList":[{"Code":"3001","Num":10}]}])");
     const EquipmentTypeModel2& attribute = player.EquipmentList.at(0).EquipmentTypeList.at(0);
     EXPECT_EQ(attribute.GetDisplayText(), "+12.5% 暴击率");
     EXPECT_EQ(attribute.Value, 0);
     EXPECT_EQ(player.PlayerCkShipList.at(0).CkNum, 5);
     EXPECT_EQ(player.PlayerCkShipList.at(0).Num, 11);
+    EXPECT_TRUE(player.PlayerXqList.at(1).IsCollect);
 }
 
 TEST_F(StartUp, RepairsWhatNoRuleCanWorkWith) {

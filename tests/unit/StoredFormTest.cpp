@@ -56,6 +56,12 @@ TEST(StoredForm, WhatIsAbsentOrUnreadableKeepsItsDefault) {
     EXPECT_EQ(player.PlayerShipList.at(0).Level, 3);
 }
 
+TEST(StoredForm, ConvertingMatchesMembersByName) {
+    const auto ships =
+        GameSaveFile::Convert<PlayerCkShipModel2>(std::optional(PlayerShipModel2{"a", 1, 2, 3, 4}));
+    EXPECT_EQ(JsonWriter::Write(ships.value()), R"({"Code":"a","Num":3,"CkNum":0})");
+}
+
 TEST(StoredForm, AnErrorSaysWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"PlayerShipList":[{},{"Level":1.5}]})", "PlayerShipList, row 2, Level: "},

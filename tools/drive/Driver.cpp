@@ -171,10 +171,11 @@ void Driver::Wait(double seconds) {
     for (Duration left = FromSeconds(seconds); left > Duration::zero() && !HasQuit();
          left -= Game::kLongestFrame) {
         const Duration frame = std::min(left, Game::kLongestFrame);
+        const std::uint64_t madeBefore = promisesMade;
         Clock::Advance(frame);
         parts_->Running.Advance(frame);
         QCoreApplication::sendPostedEvents();
-        if (pendingPromises > 0) Settle();
+        if (pendingPromises > 0 || promisesMade != madeBefore) Settle();
     }
     Settle();
 }
@@ -194,15 +195,13 @@ void Driver::Frame() {
 
 void Driver::Settle() {
     const auto deadline = std::chrono::steady_clock::now() + kLongestSettling;
-    for (int quietFrames = 0; quietFrames < kSettlingFrames && !HasQuit(); ++quietFrames) {
+    for (int quietFrames = 0; quietFrames < kSettlingFrames && !HasQuit();) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the game does not settle");
+        const std::uint64_t madeBefore = promisesMade;
+        const bool isWaiting = pendingPromises > 0;
+        if (isWaiting) std::this_thread::sleep_for(std::chrono::microseconds(200));
         Frame();
-        while (pendingPromises > 0) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the game does not settle");
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            quietFrames = -1;
-            Frame();
-        }
+        quietFrames = isWaiting || promisesMade != madeBefore ? 0 : quietFrames + 1;
     }
 }
 

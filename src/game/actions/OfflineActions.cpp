@@ -1,5 +1,7 @@
 #include "game/actions/OfflineActions.h"
 
+#include <utility>
+
 #include "core/Money.h"
 #include "state/Config.h"
 #include "state/GameGlobalContext.h"
@@ -40,8 +42,7 @@ BigValue Claim(const OfflineModel& result, bool isDoubled, int storeCount) {
         }
     }
     const auto& gems = result.EquipmentList;
-    player.EquipmentList.insert(player.EquipmentList.end(), gems.begin(),
-                                gems.begin() + std::clamp<std::ptrdiff_t>(storeCount, 0, std::ssize(gems)));
+    for (std::size_t i = 0; i < gems.size() && std::cmp_less(i, storeCount); ++i) player.AddGem(gems[i]);
     return gold;
 }
 

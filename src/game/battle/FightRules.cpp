@@ -48,7 +48,7 @@ std::string KeepOrSell(GameFileModel2& player, const EquipmentModel2& gem) {
     if (isSold) {
         Money::Credit(player.NewJB, gem.Level);
     } else {
-        player.EquipmentList.push_back(gem);
+        player.AddGem(gem);
     }
     return fmt::format("{}[{}LV.{}]", isSold ? "已出售" : "获得", gem.GetTypeName(), gem.Level);
 }

@@ -1,5 +1,6 @@
 #include "game/rules/Enemies.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -31,7 +32,7 @@ BigValue DungeonHp(const FbModel& row, const PlayerFbModel& run) {
     const auto difficulty = static_cast<std::size_t>(run.FbLevel);
     const BigValue low = BigValue::Parse(kAnchors.at(difficulty - 1));
     const BigValue high = BigValue::Parse(kAnchors.at(difficulty));
-    return low + (high - low) / row.LimitLevel * run.GQLevel;
+    return low + (high - low) / std::max(row.LimitLevel, 1) * run.GQLevel;
 }
 
 MonsterModel WithHp(MonsterModel monster, const BigValue& hp) {

@@ -106,7 +106,8 @@ void PageGameController::SetDifficulty(int difficulty) {
 void PageGameController::MoveStage(int stages) {
     GameFileModel2& player = CurrentPlayer();
     const int stage = SaturatingAdd(player.MonsterLevel, stages);
-    player.MonsterLevel = stages < 0 ? std::max(stage, 1) : std::min(stage, player.CurrentMaxMonsterLevel);
+    // The best stage is 0 in a save that has never recorded one.
+    player.MonsterLevel = std::max(stages < 0 ? stage : std::min(stage, player.CurrentMaxMonsterLevel), 1);
     DrawStage();
     RestartFight();
 }

@@ -1,12 +1,20 @@
 #include "state/save/GameFileModel2.h"
 
 #include "core/Lookup.h"
+#include "core/Random.h"
 
 namespace tolmira {
 
 bool GameFileModel2::HasBoost(int type) const {
     const PlayerBufferModel2* boost = FindByType(PlayerBufferList, type);
     return boost && boost->Time > 0;
+}
+
+void GameFileModel2::AddGem(EquipmentModel2 gem) {
+    // Two sittings with one seed roll the same ids, and selling a gem would take its namesake along.
+    while (FindFirst(EquipmentList, [&](const EquipmentModel2& owned) { return owned.Id == gem.Id; }))
+        gem.Id = Random::NewGuid();
+    EquipmentList.push_back(std::move(gem));
 }
 
 int GameFileModel2::CountBagGems() const {

@@ -97,6 +97,8 @@ struct GameFileModel2 {
     int IsBlack = 0;    // unused
 
     bool HasBoost(int type) const;
+    // Appends the gem, under a new id when its own is taken.
+    void AddGem(EquipmentModel2 gem);
     // The gems that are not equipped.
     int CountBagGems() const;
     // The ships in the flagship's formation.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/GameHelperJson.h"
 #include "state/save/GameFileModel2.h"
 
 namespace tolmira {
@@ -45,6 +46,11 @@ public:
     static std::optional<GameFileModel2> SetFromSaveText(std::string_view allTxt);
     // The converted record of a legacy save's bytes. Throws when they are not one.
     static GameFileModel2 ReadLegacy(std::string_view bytes);
+    // Copies a record, or a list of them, into another kind, member by name. The rest keep their defaults.
+    template <class To, class From>
+    static std::optional<To> Convert(const std::optional<From>& t) {
+        return t ? GameHelper::ToObject<To>(GameHelper::ToJson(*t)) : std::nullopt;
+    }
 
     // The record of the text save, else of the legacy save. Throws DamagedSave for an unreadable text save.
     std::optional<GameFileModel2> ReadFile();

@@ -110,6 +110,8 @@ void MendMining(GameFileModel2& player, const GameTables& tables) {
     }
     for (PlayerXqModel2& planet : player.PlayerXqList) {
         RaiseTo(0, planet.LeftNum, planet.Num, planet.CurrentCollectNum);
+        // A refresh would replace a planet that is not marked, and the ships on it would be gone.
+        if (!planet.ShipList.empty()) planet.IsCollect = true;
         const bool isWorked = planet.IsCollect && !isUnknown(planet);
         for (PlayerXqShipModel2& team : planet.ShipList) {
             RaiseTo(0, team.Num);
@@ -118,7 +120,6 @@ void MendMining(GameFileModel2& player, const GameTables& tables) {
             PlayerCkShipModel2& ships = GetByCode(player.PlayerCkShipList, team.Code);
             Increase(isWorked ? ships.CkNum : ships.Num, team.Num);
         }
-        if (!isWorked) planet.ShipList.clear();
         if (isWorked && !planet.StartTime.HasDate()) planet.StartTime = Clock::Now();
         if (isWorked && !planet.LastUpdateTime.HasDate()) planet.LastUpdateTime = Clock::Now();
     }
@@ -174,8 +175,8 @@ void MendNumbers(GameFileModel2& player) {
             player.AdExchangeCount, player.SWExchangeCount);
     RaiseTo(0, player.CKLevel, player.CKLevelExp, player.CKNL, player.XQXbUpdateCount, player.XQAdUpdateCount,
             player.XBAdCount, player.FJShipCount, player.FJComponentCount);
-    RaiseTo(1, player.MonsterLevel, player.MonsterIndex, player.CurrentMaxMonsterLevel,
-            player.CurrentMaxMonsterIndex);
+    RaiseTo(0, player.CurrentMaxMonsterLevel, player.CurrentMaxMonsterIndex);
+    RaiseTo(1, player.MonsterLevel);
     KeepWithin(player.MonsterIndex, Config::EnemiesPerStage);
     KeepWithin(player.LevelDifficultyIndex, Config::Difficulties);
     KeepWithin(player.CurrentEquipIndex, Config::LoadoutPages);

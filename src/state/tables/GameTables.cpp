@@ -47,10 +47,6 @@ const char* FaultOf(const KJModel& row, int /*number*/) {
     return row.Type != TechType::Attack || namesClass ? nullptr : "RelationValue must be a ship class or 7";
 }
 
-const char* FaultOf(const FbModel& row, int /*number*/) {
-    return row.LimitLevel >= 1 ? nullptr : "LimitLevel must be at least 1";
-}
-
 [[noreturn]] void Reject(std::string_view table, std::string_view fault) {
     throw std::runtime_error(fmt::format("table \"{}\": {}", table, fault));
 }
