@@ -51,8 +51,7 @@ void Game::SetPaused(bool paused) {
 }
 
 void Game::Close() {
-    SetPaused(true);
-    engine_.Quit();
+    engine_.Close();
 }
 
 }  // namespace tolmira

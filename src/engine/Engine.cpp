@@ -62,6 +62,13 @@ void Engine::SetPaused(bool paused) {
     ForEachShown([paused](Component& component) { component.OnPause(paused); });
 }
 
+void Engine::Close() {
+    if (quitRequested_) return;
+    ForEachShown([](Component& component) { component.OnClose(); });
+    SetPaused(true);
+    Quit();
+}
+
 void Engine::Tap(const Node& hit) {
     if (!hit || quitRequested_) return;
     selected_ = hit;

@@ -36,6 +36,7 @@ public:
     void Begin();
     void Frame(Duration elapsed);
     void SetPaused(bool paused);
+    void Close();
     void Tap(const Node& hit);
     void Changed(const Node& changed);
 

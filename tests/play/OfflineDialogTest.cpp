@@ -103,6 +103,15 @@ TEST_F(OfflineDialog, AnUnclaimedResultIsPaidBeforeTheNextAbsenceGoesOnFromIt) {
     EXPECT_EQ(CurrentPlayer().CurrentMaxMonsterLevel, 31);
 }
 
+TEST_F(OfflineDialog, ClosingTheWindowPaysAnUnclaimedResultOnce) {
+    PlayStrong([](GameFileModel2& player) { player.IsMonsterNext = true; });
+    game->Away(100);
+    Play();
+    EXPECT_EQ(CurrentPlayer().MonsterLevel, 11);
+    EXPECT_GT(CurrentPlayer().NewJB, 0);
+    EXPECT_FALSE(game->Shown("离线弹出框"));
+}
+
 TEST_F(OfflineDialog, ReturningAgainBeforeASaveCountsTheAbsenceOnce) {
     PlayStrong([](GameFileModel2& player) { player.PlayerBufferList = {{BoostType::Mining, 1000}}; });
     Clock::Advance(std::chrono::seconds(100));

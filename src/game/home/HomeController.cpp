@@ -26,6 +26,10 @@ void SwitchTo(std::string_view page) {
     SoundManage::PlayPageSwitchClip();
 }
 
+void PayResultOnShow() {
+    if (Context().PopFrm->IsShowingOffline()) Context().PopFrm->PopOfflineFrm(std::nullopt, false);
+}
+
 void RunMainLoopPass() {
     GameGlobalContext& context = Context();
     if (context.State == RunState::Paused) return;
@@ -53,6 +57,11 @@ void HomeController::OnFirstFrame() {
 void HomeController::OnPause(bool paused) {
     if (!paused) return AsyncCalcOffline();
     if (Context().State == RunState::Running) SaveStore().SaveFileNew(true);
+}
+
+// An offline result is not saved, and the save's stamp has moved past its absence: unpaid, it would be lost.
+void HomeController::OnClose() {
+    PayResultOnShow();
 }
 
 void HomeController::AsyncCalcOffline() {
@@ -88,7 +97,7 @@ Task<> HomeController::SimulateAbsence(int seconds) {
 
 Task<> HomeController::ClaimOfflineEarnings() {
     while (isSimulating_) co_await NextFrame();
-    if (Context().PopFrm->IsShowingOffline()) Context().PopFrm->PopOfflineFrm(std::nullopt, false);
+    PayResultOnShow();
 }
 
 void HomeController::UpdateResource() {

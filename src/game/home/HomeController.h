@@ -20,6 +20,7 @@ public:
 private:
     void OnFirstFrame() override;
     void OnPause(bool paused) override;
+    void OnClose() override;
 
     void InitBottomButtonEvent();
     Task<> CreateBadges();
