@@ -65,6 +65,7 @@ TEST_F(Sprites, EveryRowAndEnemyHasAPictureAndEverySoundIsSixteenBitMono) {
         EXPECT_TRUE(wav.startsWith("RIFF") && wav.mid(8, 4) == "WAVE");
         EXPECT_EQ(field(20), 1) << "the PCM format tag";
         EXPECT_EQ(field(22), 1) << "channels";
+        EXPECT_EQ(field(24), 44100) << "samples a second";
         EXPECT_EQ(field(34), 16) << "bits a sample";
         EXPECT_EQ(qFromLittleEndian<quint32>(wav.data() + 40), wav.size() - kWavHeaderBytes)
             << "sample bytes";

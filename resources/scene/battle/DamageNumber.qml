@@ -26,7 +26,7 @@ Item {
         id: drift
         running: true
 
-        NumberAnimation { target: label; property: "y"; from: -16; to: -52; duration: 700; easing.type: Easing.OutQuad }
+        NumberAnimation { target: label; property: "y"; from: -34; to: -56; duration: 700; easing.type: Easing.OutQuad }
         NumberAnimation { target: label; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
     }
 }

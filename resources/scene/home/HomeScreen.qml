@@ -39,7 +39,6 @@ Item {
             objectName: "底部按钮框"
             anchors.centerIn: parent
             columns: 6
-            spacing: 2
 
             Repeater {
                 model: ["主页", "飞船", "舰种", "旗舰", "宝石", "采矿", "零件", "组装", "副本", "符文", "商店", "系统"]
@@ -47,8 +46,8 @@ Item {
                 IconButton {
                     required property string modelData
                     objectName: modelData + "按钮"
-                    width: 87
-                    height: 52
+                    width: 89
+                    height: 53
                     icon: "图标/" + modelData
                     caption: modelData
                     current: pages.currentPage === modelData + "页面"

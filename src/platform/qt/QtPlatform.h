@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QSettings>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "engine/Platform.h"
 #include "platform/qt/QtHttpClient.h"
-
-class QSoundEffect;
+#include "platform/qt/SoundMixer.h"
 
 namespace tolmira {
 
@@ -16,9 +13,8 @@ namespace tolmira {
 class QtPlatform : public Platform {
 public:
     explicit QtPlatform(const std::string& dataFolder);
-    ~QtPlatform() override;
 
-    void PlaySound(std::string_view path, double volume) override;
+    void PlaySound(std::string_view path, double volume) override { sounds_.Play(path, volume); }
     int GetPreference(std::string_view key, int fallback) const override;
     void SetPreference(std::string_view key, int value) override;
     void OpenUrl(std::string_view url) override;
@@ -29,8 +25,7 @@ public:
 private:
     QSettings preferences_;
     QtHttpClient http_;
-    // Null for a clip that there was no device to play on.
-    std::map<std::string, std::unique_ptr<QSoundEffect>, std::less<>> clips_;
+    SoundMixer sounds_;
 };
 
 }  // namespace tolmira
