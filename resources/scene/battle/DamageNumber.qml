@@ -8,7 +8,6 @@ Item {
     height: 26
     opacity: Effects.newestNumber === number && !Effects.battleCovered ? 1 : 0
     Component.onCompleted: Effects.newestNumber = number
-    onOpacityChanged: if (opacity === 0) drift.stop()
 
     Label {
         id: label
@@ -23,8 +22,7 @@ Item {
         styleColor: "black"
     }
     ParallelAnimation {
-        id: drift
-        running: true
+        running: number.opacity > 0
 
         NumberAnimation { target: label; property: "y"; from: -34; to: -56; duration: 700; easing.type: Easing.OutQuad }
         NumberAnimation { target: label; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
