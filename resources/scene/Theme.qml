@@ -42,6 +42,6 @@ QtObject {
     // Lifts a dark colour until it can be read on the panels.
     function legible(ink: color): color {
         const luma = 0.299 * ink.r + 0.587 * ink.g + 0.114 * ink.b
-        return luma >= 0.5 ? ink : Qt.tint(ink, Qt.rgba(1, 1, 1, (0.5 - luma) / (1 - luma)))
+        return luma >= 0.6 ? ink : Qt.tint(ink, Qt.rgba(1, 1, 1, (0.6 - luma) / (1 - luma)))
     }
 }
