@@ -15,19 +15,28 @@ cpu_ticks() {
     awk '{print $14 + $15}' "/proc/$game/stat"
 }
 
+frames() {
+    grep -c "Frame rendered" "$data/log"
+}
+
+export QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true
 for save in new late; do
     rm -rf "$data"
     "$1/tolmira-monkey" --start "$save" --actions 0 --keep "$data" >/dev/null 2>&1
-    # A stamp in the future means no absence, and so no dialog over the battle.
-    [[ $save == new ]] || sed -i 's/"_LastModifyTime": *"20/"_LastModifyTime": "29/' "$data/fileskvdo_2.txt"
+    # A stamp in the future means no absence, and an enemy far ahead takes ten volleys a second without dying.
+    [[ $save == new ]] ||
+        sed -i 's/"_LastModifyTime": "20/"_LastModifyTime": "29/; s/"MonsterLevel": /&9/' "$data/fileskvdo_2.txt"
     open_window "$1/tolmira"
     judge "Start to first frame, $save game" "$start_ms" 500 ms
     start_playing
     sleep 2
     before=$(cpu_ticks)
+    frames_before=$(frames)
     sleep "$seconds"
     judge "Share of a core in battle, $save game" $((($(cpu_ticks) - before) * 100 / $(getconf CLK_TCK) / seconds)) 10 %
     judge "Resident in battle, $save game" "$(awk '/VmRSS/ {print int($2 / 1000)}' "/proc/$game/status")" 120 MB
+    # Only frames in which something moves are drawn, so a slow battle draws fewer than sixty a second.
+    echo "  at $((($(frames) - frames_before) / seconds)) frames drawn a second"
     close_window
 done
 exit $status

@@ -11,6 +11,7 @@
 #include "core/Text.h"
 #include "drive/Driver.h"
 #include "drive/SampleSaves.h"
+#include "game/framework/PopFormController.h"
 #include "state/GameGlobalContext.h"
 #include "support/Targets.h"
 
@@ -74,14 +75,17 @@ public:
 
     Driver* operator->() { return &*game_; }
 
-    // From the tap until its result is drawn, in milliseconds. Lists fill one frame after the tap.
-    double TimeTap(const std::string& path) {
-        const Node button = game_->Find(path);
+    // From the call until its result is drawn, in milliseconds. Lists fill one frame later.
+    double TimeOpening(const std::function<void()>& open) {
         return Milliseconds([&] {
-            game_->TapWithoutSettling(button);
+            open();
             game_->Frame();
             game_->Draw();
         });
+    }
+
+    double TimeTap(const std::string& path) {
+        return TimeOpening([this, button = game_->Find(path)] { game_->TapWithoutSettling(button); });
     }
 
     double TimeShowing(const Screen& screen) {
@@ -120,16 +124,25 @@ double ResidentMegabytes() {
 // The first showing after a launch is the slowest, since it draws the sprites and compiles the templates.
 bool JudgeShowing() {
     std::vector<std::vector<double>> times(kScreens.size());
+    std::vector<double> offlineTimes;
+    std::vector<double> switchTimes;
     std::vector<double> saleTimes;
     for (int launch = 0; launch < kLaunches; ++launch) {
         Playing game(kFullBag);
         for (std::size_t i = 0; i < kScreens.size(); ++i) times[i].push_back(game.TimeShowing(kScreens[i]));
+        offlineTimes.push_back(
+            game.TimeOpening([] { Context().PopFrm->PopOfflineFrm(OfflineModel{}, false); }));
+        game->Tap("离线弹出框/内容框/按钮框/领取按钮");
+        switchTimes.push_back(game.TimeOpening([] { Context().PopFrm->PopGame2Frm({}); }));
+        game->Tap("切换弹出框");
         game->Tap("宝石按钮");
         game->Tap("宝石页面/按钮框/批量出售按钮");
         game->Type("宝石页面/批量出售/其他/等级/输入框", "999999");
         saleTimes.push_back(game.TimeTap("宝石页面/批量出售/按钮框/出售按钮"));
     }
     bool met = Judge("bulk sale of 10,000 gems", Median(saleTimes), 50, "ms");
+    met &= Judge("first showing, late game: 离线弹出框", Median(offlineTimes), 33, "ms");
+    met &= Judge("first showing, late game: 切换弹出框", Median(switchTimes), 33, "ms");
     for (std::size_t i = 0; i < kScreens.size(); ++i)
         met &= Judge("first showing, late game: " + kScreens[i].Name, Median(times[i]), 33, "ms");
     return met;
