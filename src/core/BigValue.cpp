@@ -163,6 +163,7 @@ BigValue FromFloatingPoint(double value, int significant) {
     auto [digits, exponent] = SignificantDigits(value, significant);
     // Within its precision "%g" writes an integer in full, trailing zeros included.
     const bool writtenInFull = exponent <= 0;
+    // NOLINTNEXTLINE(bugprone-infinite-loop): the check does not see structured bindings change.
     while (digits % 10 == 0 && !(writtenInFull && exponent == 0)) {
         digits /= 10;
         ++exponent;
@@ -281,7 +282,7 @@ std::weak_ordering operator<=>(const BigValue& a, const BigValue& b) {
     if (a.Sign() != b.Sign() || a.Sign() == 0) return a.Sign() <=> b.Sign();
     const auto order =
         a.long_ || b.long_ ? LongMath::CompareMagnitudes(a, b) : ShortMath::CompareMagnitudes(a, b);
-    return a.Sign() > 0 ? order : 0 <=> order;
+    return a.Sign() > 0 ? order : 0 <=> order;  // NOLINT(modernize-use-nullptr): this 0 is no pointer
 }
 
 }  // namespace tolmira

@@ -94,7 +94,7 @@ void Engine::Register(const std::shared_ptr<Component>& component, const Node& n
 
 void Engine::RunActivityHooks() {
     if (!begun_) return;
-    // By index: a hook may add components.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, because a hook may add components.
     for (std::size_t i = 0; i < components_.size(); ++i) RunActivityHooks(*components_[i]);
 }
 
@@ -114,6 +114,7 @@ void Engine::RunActivityHooks(Component& component) {
 }
 
 void Engine::ForEachShown(const std::function<void(Component&)>& call) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, because a call may add components.
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         Component& component = *components_[i];
         if (component.shown_ && component.node_) Log::Guarded([&] { call(component); });
