@@ -2,12 +2,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
-#include "core/Digest.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/ScratchFolder.h"
 #include "core/Text.h"
 #include "drive/Driver.h"
 #include "drive/SampleSaves.h"
@@ -59,18 +58,13 @@ public:
     explicit Playing(std::optional<int> lateGameGems) {
         Clock::Set(ParseDateTime("2025-03-10 12:00:00").value());
         Random::Seed(1);
-        if (lateGameGems) SampleSaves::WriteLateGame(folder_, *lateGameGems);
-        game_.emplace(Driver::Options{folder_});
+        if (lateGameGems) SampleSaves::WriteLateGame(folder_.Path, *lateGameGems);
+        game_.emplace(Driver::Options{folder_.Path});
         game_->Draw();
         game_->Tap("公告弹出框/确认按钮btn");
         game_->Tap("开始游戏");
         game_->Wait(2);
         game_->Draw();
-    }
-
-    ~Playing() {
-        game_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     Driver* operator->() { return &*game_; }
@@ -105,7 +99,7 @@ public:
     }
 
 private:
-    std::string folder_ = std::filesystem::temp_directory_path() / ("tolmira-" + Digest::RandomToken(8));
+    ScratchFolder folder_;
     std::optional<Driver> game_;
 };
 

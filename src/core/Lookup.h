@@ -38,6 +38,13 @@ auto& GetByType(List& list, int type) {
     throw std::out_of_range("no record of type " + std::to_string(type));
 }
 
+// The record with the code of `fresh`, which is appended when there is none.
+template <class List>
+auto& FindOrAdd(List& list, const typename List::value_type& fresh) {
+    if (auto* found = FindByCode(list, fresh.Code)) return *found;
+    return list.emplace_back(fresh);
+}
+
 template <class List, class Value>
 bool Holds(const List& list, const Value& value) {
     return std::find(list.begin(), list.end(), value) != list.end();

@@ -13,10 +13,7 @@ protected:
     // A flagship with no bonus: on its own it deals 2 damage a second.
     Battle() { UseTable("qijian", R"([{"Code": "1001", "Name": "试验号", "Type": 1}])"); }
 
-    void WaitUntil(const std::function<bool()>& isReached) {
-        for (int frame = 0; frame < 8000 && !isReached(); ++frame) game->Wait(0.025);
-        ASSERT_TRUE(isReached());
-    }
+    void WaitUntil(const std::function<bool()>& isReached) { WaitInSteps(8000, 0.025, isReached); }
 
     static void Equip(GameFileModel2& player, std::vector<EquipmentTypeModel2> attributes) {
         player.EquipmentList.push_back({"gem", 1, 1, 1, true, 1, false, std::move(attributes)});

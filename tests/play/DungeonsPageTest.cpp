@@ -24,10 +24,7 @@ protected:
         game->Tap("副本按钮");
     }
 
-    void WaitUntil(const std::function<bool()>& isReached) {
-        for (int step = 0; step < 200 && !isReached(); ++step) game->Wait(0.25);
-        ASSERT_TRUE(isReached());
-    }
+    void WaitUntil(const std::function<bool()>& isReached) { WaitInSteps(200, 0.25, isReached); }
 
     static bool IsOver() { return Context().FbType == Challenge::None; }
     static PlayerFbModel& Progress() { return GetByType(CurrentPlayer().PlayerFbList, RuneType::Crit); }

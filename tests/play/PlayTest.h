@@ -46,6 +46,12 @@ protected:
         return game->Toasts();
     }
 
+    // Plays on in steps of `seconds` until the condition holds, and fails when `steps` are not enough.
+    void WaitInSteps(int steps, double seconds, const std::function<bool()>& isReached) {
+        for (int step = 0; step < steps && !isReached(); ++step) game->Wait(seconds);
+        ASSERT_TRUE(isReached());
+    }
+
     std::unique_ptr<Driver> game;
 
 private:

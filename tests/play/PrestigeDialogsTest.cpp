@@ -56,8 +56,7 @@ protected:
     }
 
     void FightTheBoss() {
-        for (int tenths = 0; tenths < 400 && Context().FbType != Challenge::None; ++tenths) game->Wait(0.1);
-        ASSERT_EQ(Context().FbType, Challenge::None);
+        WaitInSteps(400, 0.1, [] { return Context().FbType == Challenge::None; });
     }
 
     // Gold, the first ship's level, gems and stage.

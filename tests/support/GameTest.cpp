@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "core/Digest.h"
 #include "core/Files.h"
 #include "core/Random.h"
 #include "engine/Resources.h"
@@ -19,8 +18,7 @@ std::string TestData(const std::string& name) {
     return Files::Read(TOLMIRA_TEST_DATA "/" + name);
 }
 
-GameTest::GameTest()
-    : folder_(std::filesystem::temp_directory_path() / ("tolmira-" + Digest::RandomToken(8))) {
+GameTest::GameTest() {
     std::filesystem::create_directories(TablesFolder());
     Resources::OverrideTables(TablesFolder());
     Settings::Use(Settings::WithOverrides("{}"));
@@ -38,7 +36,6 @@ GameTest::~GameTest() {
     EXPECT_THAT(exceptions_, IsEmpty());
     Resources::OverrideTables("");
     GameGlobalContext::Reset();
-    std::filesystem::remove_all(folder_);
 }
 
 void GameTest::UseTable(const std::string& name, const std::string& json) const {
@@ -48,7 +45,7 @@ void GameTest::UseTable(const std::string& name, const std::string& json) const 
 GameFileModel2& GameTest::LoadPlayer() const {
     GameGlobalContext::Reset();
     InstallRules();
-    Context().PersistentDataPath = folder_ + "/files";
+    Context().PersistentDataPath = Folder() + "/files";
     Context().Initialize("");
     RefreshFightValues();
     return CurrentPlayer();

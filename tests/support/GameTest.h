@@ -10,6 +10,7 @@
 
 #include "core/Log.h"
 #include "core/Lookup.h"
+#include "core/ScratchFolder.h"
 #include "state/GameGlobalContext.h"
 
 namespace tolmira {
@@ -32,10 +33,10 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    const std::string& Folder() const { return folder_; }
-    std::string TablesFolder() const { return folder_ + "/tables"; }
-    std::string SavePath() const { return folder_ + "/fileskvdo_2.txt"; }
-    std::string LegacySavePath() const { return folder_ + "/fileskvdo_1.txt"; }
+    const std::string& Folder() const { return folder_.Path; }
+    std::string TablesFolder() const { return Folder() + "/tables"; }
+    std::string SavePath() const { return Folder() + "/fileskvdo_2.txt"; }
+    std::string LegacySavePath() const { return Folder() + "/fileskvdo_1.txt"; }
 
     // Replaces a shipped table, so that the test does not depend on its tuning.
     void UseTable(const std::string& name, const std::string& json) const;
@@ -49,7 +50,7 @@ protected:
     std::vector<std::string> TakeExceptions();
 
 private:
-    std::string folder_;
+    ScratchFolder folder_;
     std::mutex logMutex_;
     std::string log_;
     std::vector<std::string> exceptions_;

@@ -7,7 +7,6 @@
 namespace tolmira::Pacing {
 namespace {
 
-constexpr double kFlightSeconds = 0.12;
 // A volley leaves in the frame after its timer has run out.
 constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -30,7 +29,7 @@ double FightNextEnemy() {
         AttackHelper::Instance().GetMonsterModel(player.MonsterIndex, player.MonsterLevel, Context().FbType);
 
     for (int volleys = 1;; ++volleys) {
-        const double impact = volleys * (fight.FightShotTime + kFrameSeconds) + kFlightSeconds;
+        const double impact = volleys * (fight.FightShotTime + kFrameSeconds) + FightRules::kFlightSeconds;
         if (impact >= FightRules::kFightSeconds) break;
         const FightRules::Volley volley = FightRules::RollVolley();
         for (int i = 0; i < volley.Projectiles; ++i) enemy.CurrentHp -= volley.Damage;

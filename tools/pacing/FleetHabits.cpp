@@ -51,16 +51,14 @@ Offer ShipOffer(const ShipModel& row, const BigValue& fleetAttack) {
 
 Offer ClassOffer(const ShipTypeModel& row) {
     GameFileModel2& player = CurrentPlayer();
-    const auto isMissing = [&](const auto& ship) { return ship.Type == row.Type && ship.Level == 0; };
-    if (FindFirst(player.PlayerShipList, isMissing)) return {};
+    if (!ShipClassActions::CheckShipsBought(row)) return {};
     const auto priceOf = [&](int step) {
         return ShipTypeHelper::Instance().GetShipTypeData(row.Type, step).JBUsed;
     };
     const int levels = StepWithin(player.NewJB / 10, priceOf);
 
     auto classes = player.PlayerShipTypeList;
-    if (!FindByCode(classes, row.Code)) classes.push_back({row.Code, row.Type});
-    GetByCode(classes, row.Code).Level += levels;
+    FindOrAdd(classes, {row.Code, row.Type}).Level += levels;
     const double gain = Supposing(player.PlayerShipTypeList, classes, Damage) - Damage();
     return {"shipType", row.Code, levels, WorthOf(gain * std::log(10), priceOf(levels))};
 }

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/Clock.h"
-#include "core/Digest.h"
 #include "core/Random.h"
+#include "core/ScratchFolder.h"
 #include "game/rules/Rules.h"
 #include "pacing/GreedyPlayer.h"
 #include "state/GameGlobalContext.h"
@@ -12,35 +12,19 @@
 namespace tolmira::Pacing {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A sitting that starts then ends before the daily reset.
 constexpr const char* kFirstSitting = "2025-01-06 19:00:00";
-
-// Start-up may write a save, so it gets a folder that nobody misses.
-class ScratchFolder {
-public:
-    ScratchFolder() { fs::create_directories(Path); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-
-    const fs::path Path = fs::temp_directory_path() / ("tolmira-pacing-" + Digest::RandomToken(8));
-};
 
 }  // namespace
 
 Journal Play(const RunOptions& options) {
-    const ScratchFolder folder;
+    const ScratchFolder folder;  // start-up may write a save
     Clock::Set(ParseDateTime(kFirstSitting).value());
     Random::Seed(options.Seed);
     GameGlobalContext::Reset();
     InstallRules();
-    Context().GameSave.emplace(folder.Path / "files");
-    if (!options.LegacySave.empty()) fs::copy_file(options.LegacySave, SaveStore().savePath);
+    Context().GameSave.emplace(folder.Path + "/files");
+    if (!options.LegacySave.empty()) std::filesystem::copy_file(options.LegacySave, SaveStore().savePath);
     Context().Initialize("");
     RefreshFightValues();
 

@@ -44,8 +44,7 @@ double GemCapGain(const KJModel& tech, int levels, int bestStage) {
 
 double FightGain(const KJModel& tech, int levels) {
     auto techs = CurrentPlayer().PlayerKJList;
-    if (!FindByCode(techs, tech.Code)) techs.push_back({tech.Code});
-    GetByCode(techs, tech.Code).Level += levels;
+    FindOrAdd(techs, {tech.Code}).Level += levels;
     return Supposing(CurrentPlayer().PlayerKJList, techs, Strength) - Strength();
 }
 

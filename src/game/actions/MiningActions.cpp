@@ -71,11 +71,10 @@ Outcome BuyShip(const std::string& code) {
     GameFileModel2& player = CurrentPlayer();
     const BigValue price = ShipPrice(code);
     if (player.NewJB < price) return Outcome::Refused("金币不足");
-    PlayerCkShipModel2* ships = FindByCode(player.PlayerCkShipList, code);
+    const PlayerCkShipModel2* ships = FindByCode(player.PlayerCkShipList, code);
     if (ships && SaturatingAdd(ships->Num, ships->CkNum) >= ShipLimit()) return Outcome::Refused("达到上限");
 
-    if (!ships) ships = &player.PlayerCkShipList.emplace_back(PlayerCkShipModel2{code});
-    Increase(ships->Num);
+    Increase(FindOrAdd(player.PlayerCkShipList, {code}).Num);
     Money::Debit(player.NewJB, price);
     return Outcome::Done();
 }

@@ -26,12 +26,6 @@ BigValue Exactly(double value) {
     return BigValue::Parse(PlainNumber(value)).Widen(kProductDigits);
 }
 
-template <class Record>
-Record& RecordFor(std::vector<Record>& records, const std::string& code) {
-    if (Record* record = FindByCode(records, code)) return *record;
-    return records.emplace_back(Record{.Code = code});
-}
-
 int GetKJMaxLevelLimit(const LHKJModel& item) {
     const int raised = std::max(TruncateToInt(SWHelper::Instance().GetKJData().LHLevelLimit), 0);
     const int cap = SaturatingAdd(item.LimitValue, raised);
@@ -148,7 +142,7 @@ Outcome BuyTechLevels(const std::string& code, int levels) {
     if (!SumFitsInt(level, levels) || level + levels > GetLimitLevel(row).value_or(kMaxInt))
         return Outcome::Refused("超过最大等级");
 
-    PlayerKJModel2& tech = RecordFor(player.PlayerKJList, code);
+    PlayerKJModel2& tech = FindOrAdd(player.PlayerKJList, {code});
     tech.Level += levels;
     Money::Credit(tech.NewTotalKJD, cost);
     Money::Debit(player.NewKJD, cost);
@@ -207,7 +201,7 @@ Outcome BuyLoopTechLevel(Loop loop, const std::string& code) {
     if (points < tech.Cost) return Outcome::Refused(isReincarnation ? "轮回点不足" : "维度点不足");
     if (tech.Level >= tech.MaxLevel) return Outcome::Refused("达到最大等级");
 
-    PlayerPrestigeTechModel& record = RecordFor(isReincarnation ? player.LHKJList : player.SWKJList, code);
+    PlayerPrestigeTechModel& record = FindOrAdd(isReincarnation ? player.LHKJList : player.SWKJList, {code});
     ++record.Level;
     record.TotalKJD += tech.Cost;
     points -= tech.Cost;

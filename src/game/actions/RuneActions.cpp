@@ -5,19 +5,11 @@
 #include "state/GameGlobalContext.h"
 
 namespace tolmira::RuneActions {
-namespace {
-
-// A rune always has a next tier to show, so its highest level is one short of the end of its tier table.
-constexpr int kHighestFightLevel = 41;
-constexpr int kHighestMiningLevel = 43;
-
-}  // namespace
 
 Outcome Upgrade(const std::string& code) {
     PlayerFwModel& rune = GetByCode(CurrentPlayer().PlayerFwList, code);
     const bool isMining = rune.Type == RuneType::MiningShip;
-    if (rune.Level >= (isMining ? kHighestMiningLevel : kHighestFightLevel))
-        return Outcome::Refused("达到上限");
+    if (rune.Level >= FWHelper::GetHighestLevel(rune.Type)) return Outcome::Refused("达到上限");
 
     const auto next = static_cast<std::size_t>(rune.Level);
     const FWHelper& runes = FWHelper::Instance();

@@ -6,7 +6,6 @@
 #include "state/GameGlobalContext.h"
 
 namespace tolmira::ShipClassActions {
-namespace {
 
 Outcome CheckShipsBought(const ShipTypeModel& row) {
     const auto isMissing = [&](const PlayerShipModel2& ship) {
@@ -16,20 +15,17 @@ Outcome CheckShipsBought(const ShipTypeModel& row) {
     return Outcome::Refused("请先解锁所有【" + row.TypeName() + "】飞船");
 }
 
-}  // namespace
-
 Outcome BuyLevels(const std::string& code, int levels) {
     const ShipTypeModel& row = GetByCode(Context().ShipTypeList, code);
     if (Outcome bought = CheckShipsBought(row); !bought) return bought;
     GameFileModel2& player = CurrentPlayer();
-    PlayerShipTypeModel2* record = FindByCode(player.PlayerShipTypeList, code);
+    const PlayerShipTypeModel2* record = FindByCode(player.PlayerShipTypeList, code);
     const int level = record ? record->Level : 0;
     if (!SumFitsInt(level, levels)) return Outcome::Refused("达到上限");
     const BigValue price = row.GetSumOfLevels(level, level + levels);
     if (player.NewJB < price) return Outcome::Refused("金币不足");
 
-    if (!record) record = &player.PlayerShipTypeList.emplace_back(PlayerShipTypeModel2{code, row.Type});
-    record->Level += levels;
+    FindOrAdd(player.PlayerShipTypeList, {code, row.Type}).Level += levels;
     Money::Debit(player.NewJB, price);
     return Outcome::Done();
 }

@@ -9,6 +9,8 @@
 namespace tolmira::FightRules {
 
 inline constexpr int kFightSeconds = 30;
+// What a fight without a scene allows for a projectile to reach the enemy.
+inline constexpr double kFlightSeconds = 0.12;
 
 struct Volley {
     BigValue Damage;  // of each projectile

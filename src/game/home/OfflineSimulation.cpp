@@ -16,7 +16,6 @@
 namespace tolmira {
 namespace {
 
-constexpr double kFlightSeconds = 0.12;
 constexpr int kGoldPerGemLevel = 1000;
 // What one stage multiplies hit points and gold by on map 1.
 constexpr double kHpGrowth = 1.105170918;
@@ -35,7 +34,7 @@ class Simulation {
 public:
     explicit Simulation(const OfflineInputs& inputs)
         : in_(inputs),
-          shotSeconds_(inputs.Fight.FightShotTime + kFlightSeconds),
+          shotSeconds_(inputs.Fight.FightShotTime + FightRules::kFlightSeconds),
           maxShots_(TruncateToInt(FightRules::kFightSeconds / shotSeconds_)),
           critPercent_(inputs.Fight.BJ.ToDouble()),
           critDamage_(inputs.Fight.GJ * inputs.Fight.BJDamage),

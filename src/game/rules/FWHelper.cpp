@@ -75,6 +75,12 @@ std::optional<Tier> PickActive(const std::vector<Tier>& tiers) {
 
 }  // namespace
 
+int FWHelper::GetHighestLevel(int runeType) {
+    using Table = std::span<const Run>;
+    const Table tiers = runeType == RuneType::MiningShip ? Table(kRequiredMiningLevel) : Table(kRequiredRate);
+    return tiers.back().LastTier - 1;
+}
+
 FWRateModel FWHelper::GetFWRateModel() const {
     return {.BJRate = LevelOf(RuneType::Crit) + 15.0, .SDRate = LevelOf(RuneType::Speed) * 0.5 + 2.5};
 }

@@ -17,6 +17,8 @@ struct FWRateModel {
 // The three runes. A tier list holds the tiers bought and then the next one, as far as tiers exist.
 class FWHelper : public Calculator<FWHelper> {
 public:
+    // A rune always has a next tier to show, so this is one short of the end of its tier table.
+    static int GetHighestLevel(int runeType);
     FWRateModel GetFWRateModel() const;
     std::vector<BJModel> GetBJList(double playerBjRate) const;
     std::vector<SDModel> GetSDList(double playerSDRate) const;

@@ -115,9 +115,7 @@ void MendMining(GameFileModel2& player, const GameTables& tables) {
         const bool isWorked = planet.IsCollect && !isUnknown(planet);
         for (PlayerXqShipModel2& team : planet.ShipList) {
             RaiseTo(0, team.Num);
-            if (!FindByCode(player.PlayerCkShipList, team.Code))
-                player.PlayerCkShipList.push_back({team.Code});
-            PlayerCkShipModel2& ships = GetByCode(player.PlayerCkShipList, team.Code);
+            PlayerCkShipModel2& ships = FindOrAdd(player.PlayerCkShipList, {team.Code});
             Increase(isWorked ? ships.CkNum : ships.Num, team.Num);
         }
         if (isWorked && !planet.StartTime.HasDate()) planet.StartTime = Clock::Now();
@@ -144,10 +142,7 @@ void AddMissingRecords(std::vector<Record>& records, const auto& rows) {
 }
 
 void MendFleet(GameFileModel2& player, const GameTables& tables) {
-    for (const ShipModel& row : tables.ShipList) {
-        if (!FindByCode(player.PlayerShipList, row.Code))
-            player.PlayerShipList.push_back({row.Code, row.Type});
-    }
+    for (const ShipModel& row : tables.ShipList) FindOrAdd(player.PlayerShipList, {row.Code, row.Type});
     const auto isKnown = [&](const PlayerQJModel2& flagship) {
         return FindByCode(tables.QJList, flagship.Code);
     };
