@@ -56,8 +56,8 @@ TEST_F(StartUp, OnlyOldVersionsLoseTheirShipClasses) {
         "EquipmentList":[{"Id":"x","QualityType":1,"IsEquiped":true},
                          {"Id":"y","QualityType":1,"IsEquiped":true},
                          {"Id":"z","QualityType":1,"IsEquiped":true,"EquipIndex":3}],
-        "PlayerShipTypeList":[{"Type":2,"Level":9,"EquapmentList":[{"Id":"x"}]},
-                              {"Type":1,"EquapmentList":[{"Id":"y"},{"Id":"gone"}]}],"Version":)";
+        "PlayerShipTypeList":[{"Code":"2002","Type":2,"Level":9,"EquapmentList":[{"Id":"x"}]},
+                              {"Code":"2001","Type":1,"EquapmentList":[{"Id":"y"},{"Id":"gone"}]}],"Version":)";
     for (const char* version : {R"("")", R"("210")"}) {
         EXPECT_THAT(LoadMembers(members + version).PlayerShipTypeList, IsEmpty());
         EXPECT_THAT(GemPlaces(), ElementsAre(-1, 1, -1));
@@ -99,6 +99,24 @@ TEST_F(StartUp, RepairsWhatNoRuleCanWorkWith) {
     EXPECT_EQ(Context().GetCurrentQJ().Row.Code, "1001");
     EXPECT_NE(player.EquipmentList.at(0).Id, player.EquipmentList.at(1).Id);
     EXPECT_THAT(GemPlaces(), ElementsAre(-1, -1));
+}
+
+TEST_F(StartUp, RecordsThatTheTablesLackLockNoClassAndStrandNoGem) {
+    UseTable("ship", R"([{"Code":"5001","Type":1},{"Code":"5002","Type":2}])");
+    const GameFileModel2& player = LoadMembers(R"("Version":"211",
+        "PlayerShipList":[{"Code":"5999","Type":1,"OnNum":4},{"Code":"5001","Type":1,"Level":7},
+                          {"Code":"5002","Type":1},{"Code":"5001","Type":1}],
+        "EquipmentList":[{"Id":"x","QualityType":1,"IsEquiped":true},{"Id":"y","QualityType":1,"IsEquiped":true},
+                         {"Id":"z","QualityType":1,"IsEquiped":true}],
+        "PlayerShipTypeList":[{"Code":"2998","Type":9,"EquapmentList":[{"Id":"x"}]},
+                              {"Code":"2999","Type":2,"Level":9,"EquapmentList":[{"Id":"y"}]},
+                              {"Code":"2001","Type":3,"Level":5,"EquapmentList":[{"Id":"z"}]}])");
+    using testing::FieldsAre;
+    EXPECT_THAT(player.PlayerShipList,
+                ElementsAre(FieldsAre("5001", 1, 7, 0, 0), FieldsAre("5002", 2, 0, 0, 0)));
+    EXPECT_THAT(player.PlayerShipTypeList,
+                ElementsAre(FieldsAre("2002", 2, 9, IsEmpty()), FieldsAre("2001", 1, 5, testing::SizeIs(1))));
+    EXPECT_THAT(GemPlaces(), ElementsAre(-1, -1, 0));
 }
 
 TEST_F(StartUp, ExtremeValuesStillPlayAndSave) {

@@ -141,7 +141,32 @@ void AddMissingRecords(std::vector<Record>& records, const auto& rows) {
     }
 }
 
+// The rules reach a ship or a class by code in one place and by type in another. A record with no row, and a
+// second record of a row, would count where they can never be changed.
+template <class Record>
+void KeepRecordsOfRows(std::vector<Record>& records, const auto& rows) {
+    for (Record& record : std::exchange(records, {})) {
+        const auto* row = FindByCode(rows, record.Code);
+        if (!row || FindByCode(records, record.Code)) continue;
+        record.Type = row->Type;
+        records.push_back(std::move(record));
+    }
+}
+
+// A class under a code that the table lacks loses its gems to the bag, and leaves its level to the class of
+// its type if that has no record.
+void MendClasses(GameFileModel2& player, const GameTables& tables) {
+    auto& classes = player.PlayerShipTypeList;
+    for (PlayerShipTypeModel2& shipClass : classes) {
+        if (FindByCode(tables.ShipTypeList, shipClass.Code)) continue;
+        const ShipTypeModel* row = FindByType(tables.ShipTypeList, shipClass.Type);
+        if (row && !FindByCode(classes, row->Code)) shipClass = {row->Code, row->Type, shipClass.Level};
+    }
+    KeepRecordsOfRows(classes, tables.ShipTypeList);
+}
+
 void MendFleet(GameFileModel2& player, const GameTables& tables) {
+    KeepRecordsOfRows(player.PlayerShipList, tables.ShipList);
     for (const ShipModel& row : tables.ShipList) FindOrAdd(player.PlayerShipList, {row.Code, row.Type});
     const auto isKnown = [&](const PlayerQJModel2& flagship) {
         return FindByCode(tables.QJList, flagship.Code);
@@ -198,6 +223,7 @@ void RepairSave(GameFileModel2& player, const GameTables& tables) {
     if (IsBlank(player.Id)) player.Id = Random::NewGuid();
     DropGemsWithoutQuality(player);
     MoveClassGemsToLoadout(player);
+    MendClasses(player, tables);
     MendGemValues(player);
     MendGemPlaces(player);
     MendMining(player, tables);

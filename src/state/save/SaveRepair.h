@@ -8,6 +8,7 @@ namespace tolmira {
 // Brings a record of any version up to date, and mends values that no rule can work with. A sound, current
 // record is left exactly as it is. Afterwards:
 // - every ship, dungeon and rune row has its record, and exactly one known flagship is deployed;
+// - every ship and class record is the only one of a row, and has that row's type;
 // - no level, count or balance is negative, and every selector is within its range;
 // - no big number is so small, and no gem so strong, that the fight values cannot be worked out;
 // - each gem has an id of its own, and is in the bag, on a loadout page, or on one ship class;
