@@ -50,7 +50,7 @@ void PlaySave(GameFileModel2 record) noexcept {
     if (!context.Rules) {
         InstallRules();
         static_cast<GameTables&>(context) = tables;
-        context.GameSave.emplace("");
+        context.GameSave = std::make_unique<GameSaveFile>("");
         Clock::Set(ParseDateTime("2025-03-10 12:00:00").value());
     }
     Random::Seed(1);

@@ -1,7 +1,9 @@
 // What the main loop does with the record of a player who owns everything.
 #include <benchmark/benchmark.h>
 
+#include "core/Log.h"
 #include "core/Random.h"
+#include "core/ScratchFolder.h"
 #include "game/home/OfflineSimulation.h"
 #include "game/rules/AttackHelper.h"
 #include "game/rules/Rules.h"
@@ -39,9 +41,37 @@ void LoadVeteran(std::int64_t gems) {
     }
 }
 
-void WriteSave(benchmark::State& state) {
+void SaveText(benchmark::State& state) {
     LoadVeteran(state.range());
     for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(SaveStore().CreateSaveText());
+}
+
+// The main loop's write to a real folder, of which only the call holds the main thread.
+void WriteSave(benchmark::State& state, bool isWholeWrite) {
+    // Not the temporary folder, which may lie in memory.
+    const ScratchFolder folder(std::filesystem::current_path());
+    LoadVeteran(state.range());
+    Context().GameSave = std::make_unique<GameSaveFile>(folder.Path + "/files");
+    Log::SetSink([](Log::Level, std::string_view) {});
+    for ([[maybe_unused]] auto iteration : state) {
+        CurrentPlayer().LastModifyTime = {};
+        const auto start = std::chrono::steady_clock::now();
+        SaveStore().SaveInBackground();
+        if (isWholeWrite) SaveStore().FinishWrite();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        SaveStore().FinishWrite();
+    }
+    Log::SetSink({});
+    if (!SaveStore().ReadBackup()) state.SkipWithError("nothing was written");
+}
+
+void HeldByWrite(benchmark::State& state) {
+    WriteSave(state, false);
+}
+
+void WholeWrite(benchmark::State& state) {
+    WriteSave(state, true);
 }
 
 void ReadSave(benchmark::State& state) {
@@ -77,7 +107,9 @@ void Offline(benchmark::State& state) {
 }
 
 BENCHMARK(Offline)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteSave)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveText)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeldByWrite)->Arg(100)->Arg(10000)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeWrite)->Arg(100)->Arg(10000)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSave)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FightValues)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -7,10 +7,15 @@ namespace tolmira {
 namespace {
 
 constexpr std::chrono::milliseconds kFrame{16};
-// A gap this long is an absence, not a slow frame.
-constexpr std::chrono::minutes kAbsence{1};
 
 volatile std::sig_atomic_t endRequested = 0;
+
+// The time since `last`, which becomes the present.
+template <class TimePoint>
+Duration Lap(TimePoint& last) {
+    const TimePoint now = TimePoint::clock::now();
+    return std::chrono::duration_cast<Duration>(now - std::exchange(last, now));
+}
 
 }  // namespace
 
@@ -25,17 +30,11 @@ FrameLoop::FrameLoop(Game& game) : game_(game) {
 
 void FrameLoop::Tick() {
     if (endRequested || game_.HasQuit()) return QCoreApplication::exit();
-    const auto now = std::chrono::steady_clock::now();
-    const auto nowOnWall = std::chrono::system_clock::now();
-    const auto elapsed = now - std::exchange(lastTick_, now);
-    const auto elapsedOnWall = nowOnWall - std::exchange(lastTickOnWall_, nowOnWall);
-    if (isInBackground_) return;
-
-    if (elapsed >= kAbsence || elapsedOnWall >= kAbsence) {
-        game_.SetPaused(false);
-    } else {
-        game_.Advance(std::chrono::duration_cast<Duration>(elapsed));
-    }
+    // Read first, so that it never lies beyond a sleep that the other two clocks have yet to show.
+    const DateTime timeOfDay = Clock::Now();
+    const Duration awake = Lap(lastTick_);
+    const Duration onWall = Lap(lastTickOnWall_);
+    if (!isInBackground_) game_.Tick(awake, onWall, timeOfDay);
 }
 
 void FrameLoop::OnApplicationState(Qt::ApplicationState state) {

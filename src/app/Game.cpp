@@ -36,14 +36,20 @@ Game::~Game() {
     GameGlobalContext::Reset();
 }
 
-void Game::Advance(Duration elapsed) {
+void Game::Advance(Duration elapsed, DateTime timeOfDay) {
     while (!HasQuit()) {
         const Duration frame = std::min(elapsed, kLongestFrame);
-        engine_.Frame(frame);
+        engine_.Frame(frame, timeOfDay);
         scene_->EndFrame(frame);
         elapsed -= frame;
         if (elapsed <= Duration::zero()) break;
     }
+}
+
+void Game::Tick(Duration awake, Duration onWall, DateTime timeOfDay) {
+    constexpr std::chrono::minutes kAbsence{1};
+    if (std::max(awake, onWall) >= kAbsence) return SetPaused(false);
+    Advance(awake, timeOfDay);
 }
 
 void Game::SetPaused(bool paused) {

@@ -33,7 +33,10 @@ public:
     bool HasQuit() const { return engine_.IsQuitRequested(); }
 
     // Runs that much game time in one or more frames. After a quit it does nothing.
-    void Advance(Duration elapsed);
+    void Advance(Duration elapsed, DateTime timeOfDay = Clock::Now());
+    // The same for a tick of real time, of which the machine was awake for a part. After a gap of a minute or
+    // more the game returns to the foreground instead.
+    void Tick(Duration awake, Duration onWall, DateTime timeOfDay);
     void SetPaused(bool paused);
     // The window is closing.
     void Close();

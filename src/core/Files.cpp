@@ -17,6 +17,10 @@ namespace {
     throw std::system_error(errno, std::generic_category(), path);
 }
 
+std::string TemporaryOf(const std::string& path) {
+    return path + ".new";
+}
+
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
@@ -33,6 +37,12 @@ private:
 };
 
 }  // namespace
+
+std::optional<Version> VersionOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Version{status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
 
 bool Exists(const std::string& path) {
     struct stat status {};
@@ -78,9 +88,19 @@ void Rename(const std::string& from, const std::string& to) {
 }
 
 void Replace(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".new";
+    const std::string temporary = TemporaryOf(path);
     WriteAndFlush(temporary, bytes);
     Rename(temporary, path);
+}
+
+void Duplicate(const std::string& from, const std::string& to) {
+    const std::string temporary = TemporaryOf(to);
+    unlink(temporary.c_str());
+    if (link(from.c_str(), temporary.c_str()) != 0) return Replace(to, Read(from));
+    const int error = std::rename(temporary.c_str(), to.c_str()) == 0 ? 0 : errno;
+    // A rename between two names of one file succeeds and leaves both.
+    unlink(temporary.c_str());
+    if (error != 0) throw std::system_error(error, std::generic_category(), to);
 }
 
 }  // namespace tolmira::Files

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Whole-file reads and crash-safe writes. Every failure throws std::system_error naming the path.
 namespace tolmira::Files {
 
+// Tells one content of a file from another without reading it. A rename or a link leaves it as it is.
+struct Version {
+    std::uint64_t Node;
+    std::int64_t Size;
+    std::int64_t Seconds, Nanoseconds;  // of the last change
+
+    bool operator==(const Version&) const = default;
+};
+
+// Nothing when the path cannot be examined.
+std::optional<Version> VersionOf(const std::string& path);
 // True also when the path cannot be examined, so that an unreadable file is never taken for a missing one.
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
@@ -15,5 +28,8 @@ void WriteAndFlush(const std::string& path, std::string_view bytes);
 void Rename(const std::string& from, const std::string& to);
 // At every moment, a kill or power cut included, `path` holds either its old or its new content in full.
 void Replace(const std::string& path, std::string_view bytes);
+// Replaces `to` by the content of `from`, as safely: a second name for the same file, or a copy where the
+// file system has no links. A link is on the disk once the folder is flushed, as the next Rename there does.
+void Duplicate(const std::string& from, const std::string& to);
 
 }  // namespace tolmira::Files

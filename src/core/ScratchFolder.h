@@ -10,7 +10,10 @@ namespace tolmira {
 // A new temporary folder, which is removed with all that it holds when this object goes.
 class ScratchFolder {
 public:
-    ScratchFolder() { std::filesystem::create_directories(Path); }
+    explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : Path(parent / ("tolmira-" + Digest::RandomToken(8))) {
+        std::filesystem::create_directories(Path);
+    }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder() {
@@ -18,7 +21,7 @@ public:
         std::filesystem::remove_all(Path, ignored);
     }
 
-    const std::string Path = std::filesystem::temp_directory_path() / ("tolmira-" + Digest::RandomToken(8));
+    const std::string Path;
 };
 
 }  // namespace tolmira

@@ -31,8 +31,6 @@ protected:
     virtual void OnFrame(double /*seconds*/) {}
     // The game goes to the background or its window closes (true), or it returns to the foreground (false).
     virtual void OnPause(bool /*paused*/) {}
-    // The player closes the window. A pause follows.
-    virtual void OnClose() {}
     // A tap on this object or one below it that has no click handler.
     virtual void OnPointerClick(const Node& /*hit*/) {}
 

@@ -40,8 +40,9 @@ void Engine::Begin() {
     RunActivityHooks();
 }
 
-void Engine::Frame(Duration elapsed) {
+void Engine::Frame(Duration elapsed, DateTime timeOfDay) {
     time_ += elapsed;
+    frameTime_ = timeOfDay;
     ++frame_;
     // Every first frame comes before anything else, because other components rely on what it sets up.
     ForEachShown([](Component& component) {
@@ -57,14 +58,11 @@ void Engine::Frame(Duration elapsed) {
 }
 
 void Engine::SetPaused(bool paused) {
-    // Closing from the background is no second departure: a save made then would cut the absence short.
-    if (std::exchange(paused_, paused) && paused) return;
     ForEachShown([paused](Component& component) { component.OnPause(paused); });
 }
 
 void Engine::Close() {
     if (quitRequested_) return;
-    ForEachShown([](Component& component) { component.OnClose(); });
     SetPaused(true);
     Quit();
 }

@@ -28,13 +28,17 @@ public:
     // The object that was tapped last.
     Node Selected() const { return selected_; }
 
+    // The time of day for which the running frame was made. Unlike the clock, it does not jump when the
+    // machine sleeps in the middle of the frame.
+    DateTime FrameTime() const { return frameTime_; }
+
     // Takes effect after the frame.
     void Quit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
 
     // For the platform. No hook runs before Begin, so that the whole scene can be wired first.
     void Begin();
-    void Frame(Duration elapsed);
+    void Frame(Duration elapsed, DateTime timeOfDay);
     void SetPaused(bool paused);
     void Close();
     void Tap(const Node& hit);
@@ -64,9 +68,9 @@ private:
     std::list<Routine> routines_;
     Routine* running_ = nullptr;
     Duration time_{};
+    DateTime frameTime_;
     std::uint64_t frame_ = 0;
     bool begun_ = false;
-    bool paused_ = false;
     bool quitRequested_ = false;
 };
 

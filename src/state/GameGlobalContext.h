@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,7 +52,10 @@ public:
     int State = RunState::Running;
     std::vector<std::string> ForbbidenUserList;
     std::optional<GameFileModel2> Player;
-    std::optional<GameSaveFile> GameSave;
+    // `Player` holds all that the time up to here has brought; any later time is an absence that is still
+    // owed. With no date, which is before play begins, a write stamps the present.
+    StoredDate AccountedUntil;
+    std::unique_ptr<GameSaveFile> GameSave;
     std::vector<AwardCodeModel> AwardCodeList;
 
     PopFormController* PopFrm = nullptr;
@@ -59,6 +63,7 @@ public:
     Toaster* GameRoot = nullptr;
     HomeScreen* Home = nullptr;
     ShipPage* PageShip = nullptr;
+    const UnclaimedEarnings* Unclaimed = nullptr;
     const StartupRules* Rules = nullptr;
     // The save files' names are appended to this path with no separator.
     std::string PersistentDataPath;
@@ -103,7 +108,8 @@ inline const FightDataModel& CurrentFightData() {
 }
 
 inline GameSaveFile& SaveStore() {
-    return Context().GameSave.value();
+    if (!Context().GameSave) throw std::logic_error("there is no save store yet");
+    return *Context().GameSave;
 }
 
 }  // namespace tolmira

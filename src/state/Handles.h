@@ -6,7 +6,7 @@
 
 #include "engine/Node.h"
 #include "engine/Task.h"
-#include "state/save/PlayerRecords.h"
+#include "state/save/GameFileModel2.h"
 
 // What the global state needs of the layers above it. Each interface names the class that implements it.
 namespace tolmira {
@@ -31,6 +31,15 @@ public:
     virtual void InitBuffer() = 0;
     // Pays unclaimed offline earnings at the normal rate, first waiting for any that are being simulated.
     virtual Task<> ClaimOfflineEarnings() = 0;
+};
+
+// OfflineFrmController.
+class UnclaimedEarnings {
+public:
+    virtual ~UnclaimedEarnings() = default;
+    // Pays what waits for a claim, if anything, into a copy of `Player` at the normal rate. The claim stays
+    // open.
+    virtual void PayInto(GameFileModel2& copy) const = 0;
 };
 
 // PageShipController.

@@ -32,7 +32,7 @@ GameFileModel2 NewPlayer(const std::string& id) {
 
 void GameGlobalContext::Initialize(const std::string& id) {
     if (!Rules) throw std::logic_error("start-up needs the rules to be installed");
-    if (!GameSave) GameSave.emplace(PersistentDataPath);
+    if (!GameSave) GameSave = std::make_unique<GameSaveFile>(PersistentDataPath);
     static_cast<GameTables&>(*this) = GameTables::Load();
 
     const bool isNew = !GameSave->IsExistFile() || !IsBlank(id);

@@ -94,6 +94,8 @@ TEST_F(CloudSave, ADownloadThatFailsTouchesNothingAndCanBeTriedAgain) {
         {"kvdo_2.txt", ""},
         {"kvdo_2.txt", good.substr(0, good.size() / 2)},
         {"kvdo_2.txt", good + std::string(33 << 20, ' ')},
+        {"kvdo_2.txt", R"({"error":"not found","Id":"request 7"})" + std::string(80, ' ')},
+        {"kvdo_2.txt", "<html><style>p {}</style><p>Bad gateway</p></html>"},
         {"kvdo_1.txt", good},
         {"", good},  // its address finds nothing
     };
@@ -118,6 +120,12 @@ TEST_F(CloudSave, AFailingCloudUsesUpNothing) {
     EXPECT_THAT(Transfer(kUpload), ElementsAre("上传失败"));
     EXPECT_THAT(Transfer(kDownload), ElementsAre("下载失败"));
     Services().Run("ALTER TABLE away RENAME TO saves");
+
+    // Nor does a save that could not be downloaded again.
+    const std::string good = Files::Read(SavePath());
+    Files::Replace(SavePath(), good + std::string(33 << 20, ' '));
+    EXPECT_THAT(Transfer(kUpload), ElementsAre("上传失败"));
+    Files::Replace(SavePath(), good);
 
     game->Tap(kUpload);
     game->TapWithoutSettling(game->Find(kConfirm));

@@ -9,6 +9,8 @@
 namespace tolmira {
 namespace {
 
+const std::string kCannotSave = "存档失败，请检查存储空间";
+
 class DiskFaults : public PlayTest {
 protected:
     void ExpectPlayToOutlast(const std::function<void(bool)>& setFault) {
@@ -22,12 +24,18 @@ protected:
         game->Wait(20);
         setFault(false);
         EXPECT_THAT(LogText(), HasSubstr("Error saving game: "));
+        EXPECT_THAT(game->Toasts(), ElementsAre(kCannotSave));
         EXPECT_EQ(Files::Read(SavePath()), save);
         EXPECT_EQ(Files::Read(SavePath() + ".bak"), backup);
         EXPECT_GT(CurrentPlayer().NewJB, gold);
 
         game->Wait(5);
         EXPECT_GT(SaveOnDisk().NewJB, gold);
+
+        setFault(true);
+        game->Wait(5);
+        setFault(false);
+        EXPECT_THAT(game->Toasts(), ElementsAre(kCannotSave));
     }
 };
 

@@ -102,6 +102,45 @@ TEST_F(MiningPage, ARecallPaysWhatIsShownButNeverForfeitsAnAbsence) {
     EXPECT_EQ(CurrentPlayer().Tong, 6 + 2 * 608);
 }
 
+TEST_F(MiningPage, BoostedSecondsPayDoubleAndNoOthersDo) {
+    const struct {
+        const char* Name;
+        double BoostSeconds;
+        std::function<void()> Pass;
+        double Seconds, Boosted;
+    } cases[] = {
+        {"it ends in play", 36, [&] { game->Wait(100); }, 100, 36},
+        {"it ends during an absence", 3600, [&] { game->Away(7200); }, 7200, 3600},
+        {"an absence uses eight hours of it", 86400, [&] { game->Away(36000); }, 36000, 28800},
+        {"it ends while the game is closed", 3600,
+         [&] {
+             game.reset();
+             Clock::Advance(2h);
+             Play();
+         },
+         7200, 3600},
+    };
+    for (const auto& boost : cases) {
+        SCOPED_TRACE(boost.Name);
+        UseTable("product", R"([{"Code": "boost", "Type": 3, "PriceType": 2, "Limit": 9, "Num": )" +
+                                std::to_string(boost.BoostSeconds / 3600) + "}]");
+        Open([](GameFileModel2& player) {
+            player.PlayerBufferList.clear();
+            player.PlayerXqList[0].LeftNum = 1e9;
+            Mine(player.PlayerXqList[0]);
+            player.PlayerXqList[0].LastUpdateTime = Clock::Now() - 5000s;
+        });
+        game->Tap("商店按钮");
+        game->Tap("boost/购买按钮");
+        boost.Pass();
+        if (game->Shown("离线弹出框")) game->Tap("离线弹出框/内容框/按钮框/领取按钮");
+        game->Tap("采矿按钮");
+        game->Wait(1);
+        const double boosted = boost.Boosted + (CurrentPlayer().HasBoost(BoostType::Mining) ? 1 : 0);
+        EXPECT_EQ(CurrentPlayer().PlayerXqList[0].CurrentCollectNum, 2 * (5001 + boost.Seconds + boosted));
+    }
+}
+
 TEST_F(MiningPage, ShipsCostExactGoldAndThoseOutCountTowardTheLimit) {
     Open([](GameFileModel2& player) {
         player.NewJB = BigValue::Parse("5E4");

@@ -6,6 +6,8 @@
 namespace tolmira {
 namespace {
 
+using namespace std::chrono_literals;
+
 const std::string kDialog = "离线弹出框";
 const std::string kLines = kDialog + "/内容框/列表框/";
 const std::string kClaim = kDialog + "/内容框/按钮框/领取按钮";
@@ -85,9 +87,13 @@ TEST_F(OfflineDialog, TheAdIsFreeAfterTheDaysTwentyUntilMidnight) {
     game->Away(100);
     EXPECT_EQ(game->Text(kAdClaim + "/文本"), "广告领取(限免)");
     EXPECT_THAT(ToastsOfTap(kAdClaim), ElementsAre("领取金币：100"));
-    game->Away(13 * 3600);
-    game->Wait(1);
-    game->Away(100);
+    game->Away(12 * 3600 - 110);
+    EXPECT_EQ(game->Text(kAdClaim + "/文本"), "广告领取(限免)");
+    game->Wait(12);
+    EXPECT_EQ(game->Text(kAdClaim + "/文本"), "广告领取");
+
+    CurrentPlayer().PlayerRecordList = {{RecordType::RewardedAd, 20, true}};
+    game->Away(24 * 3600);
     EXPECT_EQ(game->Text(kAdClaim + "/文本"), "广告领取");
 }
 
@@ -110,6 +116,84 @@ TEST_F(OfflineDialog, ClosingTheWindowPaysAnUnclaimedResultOnce) {
     EXPECT_EQ(CurrentPlayer().MonsterLevel, 11);
     EXPECT_GT(CurrentPlayer().NewJB, 0);
     EXPECT_FALSE(game->Shown("离线弹出框"));
+}
+
+TEST_F(OfflineDialog, HoweverTheProcessEndsAnAbsenceIsPaidOnce) {
+    const auto wake = [] {
+        Clock::Advance(1000s);
+        Engine::Current().SetPaused(false);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Reach;
+        int Gold = 500;
+        int SecondsAway = 1000;
+    } moments[] = {
+        {"woken, before the next frame", [] { Clock::Advance(1000s); }},
+        {"while the worker runs", wake},
+        {"on show", [&] { game->Away(1000); }},
+        {"on show, in the background",
+         [&] {
+             game->Away(1000);
+             Engine::Current().SetPaused(true);
+             Clock::Advance(1000s);
+         },
+         1000, 2000},
+        {"doubled",
+         [&] {
+             game->Away(1000);
+             CurrentPlayer().PlayerRecordList = {{RecordType::RewardedAd, 20, true}};
+             game->Tap(kAdClaim);
+         },
+         1000},
+        {"asleep again while the worker ran",
+         [&] {
+             wake();
+             wake();
+             game->Settle();
+         },
+         1000, 2000},
+    };
+    for (const auto& moment : moments) {
+        for (const bool isKilled : {false, true}) {
+            SCOPED_TRACE(moment.Name + std::string(isKilled ? ", killed" : ", closed"));
+            PlayStrong([](GameFileModel2& player) {
+                player.NewJB = 0;
+                player.PlayerBufferList = {{BoostType::Attack, 3000}};
+            });
+            moment.Reach();
+            if (isKilled) SaveStore().SaveFileNew(true);  // the main loop's last write
+            const std::string beforeClosing = Files::Read(SavePath());
+            game.reset();
+            if (isKilled) Files::Replace(SavePath(), beforeClosing);
+
+            Play();
+            if (game->Shown(kClaim)) game->Tap(kClaim);
+            EXPECT_EQ(CurrentPlayer().NewJB, moment.Gold);
+            EXPECT_EQ(CurrentPlayer().PlayerBufferList.at(0).Time, 3000 - moment.SecondsAway);
+        }
+    }
+}
+
+TEST_F(OfflineDialog, TheSaveHoldsAResultOnShowPaidWhileTheClaimStaysOpen) {
+    PlayStrong();
+    game->Away(1000);
+    game->Wait(4);
+    EXPECT_NEAR(SaveOnDisk().NewJB.ToDouble(), CurrentPlayer().NewJB.ToDouble() + 500, 4);
+    game->Tap(kAdClaim);
+    game->Wait(10);
+    EXPECT_NEAR(SaveOnDisk().NewJB.ToDouble(), 1000, 14);
+}
+
+TEST_F(OfflineDialog, AMinutesGapIsAnAbsenceAndAShorterOneIsPlayed) {
+    PlayStrong();
+    game->Stall(30, 0);
+    EXPECT_FALSE(game->Shown(kDialog));
+    EXPECT_GT(CurrentPlayer().NewJB, 10);  // in one long frame no shot would land
+    game->Stall(0, 3600);
+    EXPECT_EQ(game->Text(kLines + "战斗时间"), "离线时间：1小时0分钟0秒");
+    game->Stall(60, 0);
+    EXPECT_EQ(game->Text(kLines + "战斗时间"), "离线时间：0小时1分钟0秒");
 }
 
 TEST_F(OfflineDialog, ReturningAgainBeforeASaveCountsTheAbsenceOnce) {

@@ -124,6 +124,19 @@ TEST_F(StartScreen, DeletingTheSaveKeepsOnlyTheIdWithItsVipTag) {
     EXPECT_EQ(SaveOnDisk().MonsterLevel, 1);
 }
 
+TEST_F(StartScreen, DeletingADamagedSaveKeepsTheBackupAndTakesItsId) {
+    WriteSave([](GameFileModel2& player) { player.Id = "captain-vip5"; });
+    const std::string sound = Files::Read(SavePath());
+    Files::Replace(SavePath() + ".bak", sound);
+    for (const std::string& damaged : {sound.substr(0, 900), "{no}" + std::string(20, ' ')}) {
+        Files::Replace(SavePath(), damaged);
+        Launch();
+        Confirm("删除存档", "删除确认框");
+        EXPECT_EQ(SaveOnDisk().Id, "captain-vip5");
+        EXPECT_TRUE(Files::Read(SavePath() + ".bak") == sound);
+    }
+}
+
 TEST_F(StartScreen, ADamagedSaveIsLeftAloneAndCanBeRolledBack) {
     Launch();
     Confirm("回滚存档", "回滚确认框");

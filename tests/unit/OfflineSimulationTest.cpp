@@ -104,7 +104,7 @@ TEST_F(OfflineSimulation, AClaimFillsOnlyTheBagsRoomAndNeverMovesTheFleetBack) {
     }
     player.MonsterLevel = 7;
     player.MonsterIndex = 9;
-    OfflineActions::Claim(result, false, 5);
+    OfflineActions::Claim(CurrentPlayer(), result, false, 5);
     EXPECT_EQ(player.CountBagGems(), 100);
     EXPECT_EQ(player.MonsterIndex, 9);
 }

@@ -2,11 +2,38 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <semaphore>
 
 #include "core/Digest.h"
 #include "core/Files.h"
 #include "state/Settings.h"
 #include "support/GameTest.h"
+
+namespace {
+
+// Told of each file or folder just before it is flushed, on the thread that does so.
+std::function<void(const std::filesystem::path&)> onFlush;
+bool hasLinks = true;
+
+}  // namespace
+
+// The linker sends the game's calls here; see CMakeLists.txt.
+extern "C" {
+int __real_fsync(int descriptor);
+int __real_link(const char* from, const char* to);
+
+int __wrap_fsync(int descriptor) {
+    if (onFlush) onFlush(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+    return __real_fsync(descriptor);
+}
+
+int __wrap_link(const char* from, const char* to) {
+    if (hasLinks) return __real_link(from, to);
+    errno = EPERM;
+    return -1;
+}
+}
 
 namespace tolmira {
 namespace {
@@ -16,6 +43,10 @@ using namespace std::chrono_literals;
 class SaveStoreTest : public GameTest {
 protected:
     SaveStoreTest() { LoadPlayer(); }
+    ~SaveStoreTest() override {
+        onFlush = nullptr;
+        hasLinks = true;
+    }
 
     // Star coins tell one save from another.
     static bool Save(double coins, bool isForced = true) {
@@ -31,6 +62,7 @@ protected:
     }
 
     std::string BackupPath() const { return SavePath() + ".bak"; }
+    double CoinsInBackup() const { return SaveStore().ReadBackup().value().XB; }
 };
 
 TEST_F(SaveStoreTest, TheTextIsWarningRecordAndCode) {
@@ -83,10 +115,72 @@ TEST_F(SaveStoreTest, AFullDiskOrAKillLeavesTheLatestSaveWhole) {
     EXPECT_EXIT((LimitFileSize(1000, [](int) { std::raise(SIGKILL); }), Save(4)),
                 testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(SaveOnDisk().XB, 2);
-    EXPECT_EQ(GameSaveFile::SetFromSaveText(Files::Read(BackupPath())).value().XB, 1);
+    EXPECT_EQ(CoinsInBackup(), 1);
 
     EXPECT_TRUE(Save(5));
     EXPECT_EQ(SaveOnDisk().XB, 5);
+}
+
+TEST_F(SaveStoreTest, TheNewSaveIsFlushedBeforeItTakesTheNameAndTheOldOneBecomesTheBackupUntouched) {
+    Save(1);
+    const std::optional<Files::Version> first = Files::VersionOf(SavePath());
+    std::vector<std::pair<std::string, double>> flushes;
+    onFlush = [&](const std::filesystem::path& path) {
+        flushes.emplace_back(path.filename(), SaveOnDisk().XB);
+    };
+    Save(2);
+    EXPECT_THAT(flushes, ElementsAre(testing::Pair("filestemp_kvdo_2.txt", 1),
+                                     testing::Pair(std::filesystem::path(Folder()).filename().string(), 2)));
+    EXPECT_EQ(Files::VersionOf(BackupPath()), first);
+    EXPECT_NE(Files::VersionOf(SavePath()).value().Node, first.value().Node);
+
+    hasLinks = false;
+    Save(3);
+    EXPECT_EQ(CoinsInBackup(), 2);
+}
+
+TEST_F(SaveStoreTest, ASlowDiskHoldsUpOnlyTheWritesThatAreReliedOn) {
+    Save(1);
+    std::binary_semaphore disk(0);
+    std::vector<double> coinsAtFlush;
+    onFlush = [&](const std::filesystem::path& path) {
+        if (path.extension() != ".txt") return;
+        EXPECT_TRUE(!coinsAtFlush.empty() || disk.try_acquire_for(20s));
+        coinsAtFlush.push_back(GameSaveFile::SetFromSaveText(Files::Read(path)).value().XB);
+    };
+    for (const double coins : {2, 3}) {
+        Clock::Advance(4s);
+        CurrentPlayer().XB = coins;
+        SaveStore().SaveInBackground();
+    }
+    EXPECT_EQ(SaveOnDisk().XB, 1);
+
+    disk.release();
+    EXPECT_TRUE(Save(4));
+    EXPECT_THAT(coinsAtFlush, ElementsAre(2, 4));
+    EXPECT_EQ(SaveOnDisk().XB, 4);
+    EXPECT_EQ(CoinsInBackup(), 2);
+}
+
+TEST_F(SaveStoreTest, NoSideFileStopsTheSaving) {
+    Save(1);
+    for (const std::string& path : {BackupPath(), BackupPath() + ".new", LegacySavePath()}) {
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);  // unreadable even for root
+        EXPECT_TRUE(Save(CurrentPlayer().XB + 1)) << path;
+        EXPECT_EQ(SaveOnDisk().XB, CurrentPlayer().XB);
+        std::filesystem::remove(path);
+    }
+    EXPECT_THAT(LogText(), HasSubstr("Error making a backup: "));
+    EXPECT_EQ(CoinsInBackup(), 3);
+}
+
+TEST_F(SaveStoreTest, ASaveThatWasDamagedMeanwhileDoesNotReplaceTheBackup) {
+    Save(1);
+    Save(2);
+    std::ofstream(SavePath()) << "damaged";
+    Save(3);
+    EXPECT_EQ(CoinsInBackup(), 1);
 }
 
 TEST_F(SaveStoreTest, ASaveThatGivesNoRecordIsDamagedAndStaysAsItIs) {

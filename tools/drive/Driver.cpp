@@ -174,6 +174,8 @@ void Driver::Wait(double seconds) {
         const std::uint64_t madeBefore = promisesMade;
         Clock::Advance(frame);
         parts_->Running.Advance(frame);
+        // However fast game time runs, each write is over before the next frame.
+        SaveStore().FinishWrite();
         QCoreApplication::sendPostedEvents();
         if (pendingPromises > 0 || promisesMade != madeBefore) Settle();
     }
@@ -187,8 +189,15 @@ void Driver::Away(double seconds) {
     Settle();
 }
 
+void Driver::Stall(double awake, double asleep) {
+    Clock::Advance(FromSeconds(awake + asleep));
+    parts_->Running.Tick(FromSeconds(awake), FromSeconds(awake + asleep), Clock::Now());
+    Settle();
+}
+
 void Driver::Frame() {
     parts_->Running.Advance({});
+    SaveStore().FinishWrite();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

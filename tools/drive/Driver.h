@@ -44,6 +44,8 @@ public:
     void Wait(double seconds);
     // To the background, clock forward (or back), and to the foreground again.
     void Away(double seconds);
+    // One tick of the real window, late by that many seconds with the machine awake and asleep.
+    void Stall(double awake, double asleep);
     void Settle();
     // One frame of no duration.
     void Frame();

@@ -4,6 +4,7 @@
 
 #include "core/Lookup.h"
 #include "core/Numbers.h"
+#include "game/actions/BoostActions.h"
 #include "game/actions/DungeonActions.h"
 #include "game/actions/MiningActions.h"
 #include "game/actions/OfflineActions.h"
@@ -108,7 +109,8 @@ void GreedyPlayer::Pass(double seconds) {
     Clock::Advance(FromSeconds(seconds));
     boostTime_ += seconds;
     const int whole = TruncateToInt(boostTime_);
-    OfflineActions::ShortenBoosts(whole);
+    BoostActions::ShortenAll(whole);
+    Context().AccountedUntil = Clock::Now();
     boostTime_ -= whole;
 }
 
@@ -244,8 +246,9 @@ void GreedyPlayer::StayAway(double seconds) {
 
     const int counted = OfflineActions::CountedSeconds(left, Clock::Now()).value();
     const OfflineModel result = CalcOffline(OfflineInputs::Capture(counted));
-    OfflineActions::ShortenBoosts(counted);
-    OfflineActions::Claim(result, false, OfflineActions::CountGemsThatFit(result));
+    BoostActions::ShortenAll(counted);
+    Context().AccountedUntil = Clock::Now();
+    OfflineActions::Claim(CurrentPlayer(), result, false, OfflineActions::CountGemsThatFit(result));
     journal_.StandAt(CurrentPlayer().MonsterLevel);
     RefreshFightValues();
 }

@@ -23,7 +23,7 @@ Journal Play(const RunOptions& options) {
     Random::Seed(options.Seed);
     GameGlobalContext::Reset();
     InstallRules();
-    Context().GameSave.emplace(folder.Path + "/files");
+    Context().GameSave = std::make_unique<GameSaveFile>(folder.Path + "/files");
     if (!options.LegacySave.empty()) std::filesystem::copy_file(options.LegacySave, SaveStore().savePath);
     Context().Initialize("");
     RefreshFightValues();

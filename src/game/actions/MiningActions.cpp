@@ -29,11 +29,24 @@ std::int64_t UncollectedSeconds(const PlayerXqModel2& planet) {
     return Since<std::chrono::seconds>(planet.LastUpdateTime);
 }
 
+// How long after the planet's last collection the mining boost lasts. An absence uses up no more of it than
+// the hours that count.
+double BoostedSeconds(const PlayerXqModel2& planet) {
+    const PlayerBufferModel2* boost = FindByType(CurrentPlayer().PlayerBufferList, BoostType::Mining);
+    if (!boost || boost->Time <= 0) return 0;
+    const DateTime now = Clock::Now();
+    const double played = ToSeconds(Context().AccountedUntil.Or(now) - planet.LastUpdateTime.Or(now));
+    return std::max(0.0, played + std::min(boost->Time, ToSeconds(std::chrono::hours(Config::OffLineTime))));
+}
+
 void Collect(PlayerXqModel2& planet) {
-    const std::int64_t seconds = UncollectedSeconds(planet);
+    const auto seconds = static_cast<double>(UncollectedSeconds(planet));
     if (seconds < 1 || planet.LeftNum <= 0) return;
-    const double rate = CKHelper::Instance().GetXqCkRate(planet.Code, planet.Index);
-    const double amount = std::min(rate * static_cast<double>(seconds), planet.LeftNum);
+    const CKHelper& rules = CKHelper::Instance();
+    const double boosted = std::min(BoostedSeconds(planet), seconds);
+    const double mined =
+        rules.GetTeamRate(planet, true) * boosted + rules.GetTeamRate(planet, false) * (seconds - boosted);
+    const double amount = std::min(mined, planet.LeftNum);
     planet.LastUpdateTime = Clock::Now();
     planet.CurrentCollectNum += amount;
     planet.LeftNum -= amount;

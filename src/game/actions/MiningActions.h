@@ -25,7 +25,8 @@ Outcome BuyShip(const std::string& code);
 
 // A point for each whole minute, up to the cap. True when any was gained.
 bool GainEnergy();
-// Moves ore from every mined planet into its team's hold. False when no team is out.
+// Moves ore from every mined planet into its team's hold, each second at the rate that the boost then gave.
+// False when no team is out.
 bool CollectOre();
 
 int TeamsOut();

@@ -16,19 +16,12 @@ std::optional<int> CountedSeconds(DateTime left, DateTime now) {
     return static_cast<int>(std::min(absence, kLongest).count());
 }
 
-void ShortenBoosts(int seconds) {
-    auto& boosts = CurrentPlayer().PlayerBufferList;
-    for (PlayerBufferModel2& boost : boosts) boost.Time -= seconds;
-    std::erase_if(boosts, [](const PlayerBufferModel2& boost) { return boost.Time <= 0; });
-}
-
 int CountGemsThatFit(const OfflineModel& result) {
     const int room = Config::EquipmentStoreNum - CurrentPlayer().CountBagGems();
     return std::clamp(room, 0, static_cast<int>(result.EquipmentList.size()));
 }
 
-BigValue Claim(const OfflineModel& result, bool isDoubled, int storeCount) {
-    GameFileModel2& player = CurrentPlayer();
+BigValue Claim(GameFileModel2& player, const OfflineModel& result, bool isDoubled, int storeCount) {
     BigValue gold = isDoubled ? result.ThreeIncome : result.NormalIncome;
     Money::Credit(gold, result.TotalSaleJb);
     Money::Credit(player.NewJB, gold);

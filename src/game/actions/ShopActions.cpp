@@ -5,6 +5,7 @@
 #include "core/Lookup.h"
 #include "core/Money.h"
 #include "core/Numbers.h"
+#include "game/actions/BoostActions.h"
 #include "game/rules/CKHelper.h"
 #include "game/rules/TechHelpers.h"
 #include "game/rules/VipHelper.h"
@@ -42,7 +43,7 @@ Outcome Grant(const ProductModel& product) {
         case BoostType::Gold:
         case BoostType::Mining:
         case BoostType::AttackSpeed:
-            Context().AddBuffer(product.Type, product.Num * kSecondsPerHour);
+            BoostActions::Add(product.Type, product.Num * kSecondsPerHour);
             return Outcome::Done();
         case ProductType::Gold: return GrantGold(product);
         case ProductType::Copper: return GrantHourOfOre(CurrentPlayer().Tong);

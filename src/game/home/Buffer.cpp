@@ -4,6 +4,7 @@
 
 #include "core/Lookup.h"
 #include "core/Text.h"
+#include "game/actions/BoostActions.h"
 #include "state/GameGlobalContext.h"
 
 namespace tolmira {
@@ -19,14 +20,9 @@ std::string Buffer::GetTypeName() const {
 }
 
 void Buffer::CountDown() {
-    auto& boosts = CurrentPlayer().PlayerBufferList;
-    if (PlayerBufferModel2* boost = FindByType(boosts, type_)) {
+    if (const PlayerBufferModel2* boost = FindByType(CurrentPlayer().PlayerBufferList, type_))
         SetText("文本", GetTypeName() + "\n" + PlainNumber(boost->Time));
-        boost->Time -= 1;
-        if (boost->Time > 0) return;
-        boosts.erase(boosts.begin() + (boost - boosts.data()));
-    }
-    Self().Destroy();
+    if (!BoostActions::CountDown(type_)) Self().Destroy();
 }
 
 }  // namespace tolmira

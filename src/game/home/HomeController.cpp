@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Text.h"
+#include "engine/Engine.h"
+#include "game/actions/BoostActions.h"
 #include "game/actions/OfflineActions.h"
 #include "game/battle/PlayerService.h"
 #include "game/framework/PageFormController.h"
@@ -26,14 +28,10 @@ void SwitchTo(std::string_view page) {
     SoundManage::PlayPageSwitchClip();
 }
 
-void PayResultOnShow() {
-    if (Context().PopFrm->IsShowingOffline()) Context().PopFrm->PopOfflineFrm(std::nullopt, false);
-}
-
 void RunMainLoopPass() {
     GameGlobalContext& context = Context();
     if (context.State == RunState::Paused) return;
-    SaveStore().SaveFileNew(false);
+    SaveStore().SaveInBackground();
     context.InitDayTime(false);
     RefreshFightValues();
     if (context.PageShip) context.PageShip->UpdateTotalData();
@@ -41,9 +39,13 @@ void RunMainLoopPass() {
 
 }  // namespace
 
+void HomeController::OnCreated() {
+    Context().AccountedUntil = CurrentPlayer().LastModifyTime.Or(Clock::Now());
+}
+
 void HomeController::OnFirstFrame() {
     Context().Home = this;
-    AsyncCalcOffline();
+    AsyncCalcOffline(Engine::Current().FrameTime());
     UpdateResource();
     InitBottomButtonEvent();
     InitBuffer();
@@ -54,29 +56,25 @@ void HomeController::OnFirstFrame() {
     EverySecond(RunMainLoopPass);
 }
 
+void HomeController::OnFrame(double /*seconds*/) {
+    if (!isSimulating_) Context().AccountedUntil = Engine::Current().FrameTime();
+}
+
 void HomeController::OnPause(bool paused) {
-    if (!paused) return AsyncCalcOffline();
+    if (!paused) return AsyncCalcOffline(Clock::Now());
     if (Context().State == RunState::Running) SaveStore().SaveFileNew(true);
 }
 
-// An offline result is not saved, and the save's stamp has moved past its absence: unpaid, it would be lost.
-void HomeController::OnClose() {
-    PayResultOnShow();
-}
-
-void HomeController::AsyncCalcOffline() {
+void HomeController::AsyncCalcOffline(DateTime now) {
     if (isSimulating_) return;
-    const DateTime now = Clock::Now();
-    const StoredDate stamp = CurrentPlayer().LastModifyTime;
-    // Until the next write the stamp still marks the start of an absence that has been counted already.
-    const DateTime left = counted_ && counted_->Left == stamp ? counted_->Returned : stamp.Or(now);
-    const std::optional<int> seconds = OfflineActions::CountedSeconds(left, now);
+    const std::optional<int> seconds = OfflineActions::CountedSeconds(Context().AccountedUntil.Or(now), now);
     if (!seconds) return;
-    counted_ = {stamp, now};
-    StartTask(SimulateAbsence(*seconds));
+    // The dialog shows the day's free ads, and cannot wait for the main loop's next pass.
+    if (Context().State == RunState::Running) Context().InitDayTime(false);
+    StartTask(SimulateAbsence(*seconds, now));
 }
 
-Task<> HomeController::SimulateAbsence(int seconds) {
+Task<> HomeController::SimulateAbsence(int seconds, DateTime returned) {
     // The waiting form pays a result that is still on show, so this run starts where that one ended.
     Context().PopFrm->PopOfflineFrm(std::nullopt, true);
     isSimulating_ = true;
@@ -87,17 +85,20 @@ Task<> HomeController::SimulateAbsence(int seconds) {
             return CalcOffline(inputs);
         });
         result = co_await run;
-        OfflineActions::ShortenBoosts(seconds);
+        BoostActions::ShortenAll(seconds);
     } catch (const std::exception& error) {
         Log::Error(std::string("The offline simulation failed: ") + error.what());
     }
     isSimulating_ = false;
+    Context().AccountedUntil = returned;
     Context().PopFrm->PopOfflineFrm(std::move(result), false);
+    // The machine may have slept again meanwhile.
+    AsyncCalcOffline(Engine::Current().FrameTime());
 }
 
 Task<> HomeController::ClaimOfflineEarnings() {
     while (isSimulating_) co_await NextFrame();
-    PayResultOnShow();
+    if (Context().PopFrm->IsShowingOffline()) Context().PopFrm->PopOfflineFrm(std::nullopt, false);
 }
 
 void HomeController::UpdateResource() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Record.h"
 #include "engine/Worker.h"
 #include "game/framework/BaseBehaviour.h"
 #include "state/Handles.h"
@@ -10,6 +9,10 @@ namespace tolmira {
 // The home screen, shown from the start of a game until the app ends: the resource bar, the page buttons,
 // the boost badges, and the one-second main loop that saves and keeps the fight values fresh. It also
 // has each absence simulated on a worker, and hands the result to the offline dialog.
+//
+// It alone moves the global state's `AccountedUntil`: with each frame played, and past an absence only
+// together with that absence's result. So however the process ends, the save owes the absence or holds it
+// paid.
 class HomeController : public BaseBehaviour, public HomeScreen {
 public:
     void UpdateResource() override;
@@ -18,24 +21,18 @@ public:
     Task<> ClaimOfflineEarnings() override;
 
 private:
+    void OnCreated() override;
     void OnFirstFrame() override;
+    void OnFrame(double seconds) override;
     void OnPause(bool paused) override;
-    void OnClose() override;
 
     void InitBottomButtonEvent();
     Task<> CreateBadges();
 
-    // Starts a simulation of the time since the last save, unless one is in flight.
-    void AsyncCalcOffline();
-    Task<> SimulateAbsence(int seconds);
+    // Starts a simulation of the time that is not accounted for, unless one is in flight.
+    void AsyncCalcOffline(DateTime now);
+    Task<> SimulateAbsence(int seconds, DateTime returned);
 
-    // The absence that was counted last: the save's stamp at the time, and the moment of return.
-    struct Absence {
-        StoredDate Left;
-        DateTime Returned;
-    };
-
-    std::optional<Absence> counted_;
     bool isSimulating_ = false;
     Worker worker_;
 };

@@ -149,15 +149,17 @@ int CKHelper::GetCKNLLimit() const {
 double CKHelper::GetXqCkRate(const std::string& code, int index) const {
     const PlayerXqModel2* planet = FindPlanet(code, index);
     if (!planet || !planet->IsCollect) return 0;
+    return GetTeamRate(*planet, CurrentPlayer().HasBoost(BoostType::Mining));
+}
 
+double CKHelper::GetTeamRate(const PlayerXqModel2& planet, bool isBoosted) const {
     double rate = 0;
-    for (const PlayerXqShipModel2& team : planet->ShipList) {
+    for (const PlayerXqShipModel2& team : planet.ShipList) {
         if (const CKShipModel* kind = FindByCode(Context().CKShipList, team.Code))
             rate += kind->CKRate * team.Num;
     }
     if (const double tech = KJHelper::Instance().GetKJData().CKRate; tech > 0) rate *= tech / 100 + 1;
-    const double bonus =
-        (CurrentPlayer().HasBoost(BoostType::Mining) ? 2 : 1) + VipHelper::Instance().GetVipData().CKRate;
+    const double bonus = (isBoosted ? 2 : 1) + VipHelper::Instance().GetVipData().CKRate;
     return RoundTo(rate * bonus, 2);
 }
 

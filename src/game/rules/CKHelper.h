@@ -42,6 +42,7 @@ public:
     int GetCKQueueLimit() const;  // teams out at once
     int GetCKNLLimit() const;     // energy
     // Ore a second.
+    double GetTeamRate(const PlayerXqModel2& planet, bool isBoosted) const;
     double GetXqCkRate(const std::string& code, int index) const;
     double GetAllXqCkRate() const;
 };

@@ -1,5 +1,6 @@
 #include "game/start/GameRootController.h"
 
+#include "core/Files.h"
 #include "core/JsonReader.h"
 #include "core/Log.h"
 #include "core/Lookup.h"
@@ -59,10 +60,15 @@ std::map<std::string, double> LeaderboardStatistics(const GameFileModel2& player
 
 // The id carries the VIP tags, which outlive a deleted save.
 std::string IdToKeep() {
+    GameSaveFile& store = SaveStore();
+    const auto hasId = [](const std::optional<GameFileModel2>& record) {
+        return record && !IsBlank(record->Id);
+    };
     std::optional<GameFileModel2> record = Context().Player;
-    if (!record && SaveStore().IsExistFile()) record = SaveStore().ReadFile1(GameSaveFile::kTextFile);
-    if (!record && SaveStore().IsExistFile()) record = SaveStore().ReadFile1(GameSaveFile::kLegacyFile);
-    return record && !IsBlank(record->Id) ? record->Id : Random::NewGuid();
+    if (!hasId(record) && Files::Exists(store.savePath2)) record = store.ReadFile1(GameSaveFile::kTextFile);
+    if (!hasId(record)) record = store.ReadBackup();
+    if (!hasId(record) && Files::Exists(store.savePath)) record = store.ReadFile1(GameSaveFile::kLegacyFile);
+    return hasId(record) ? record->Id : Random::NewGuid();
 }
 
 }  // namespace
@@ -79,7 +85,7 @@ void GameRootController::OnCreated() {
     GameGlobalContext& context = Context();
     context.PopFrm = &containers_.PopFrmContainer.GetComponent<PopFormController>();
     context.PageFrm = &containers_.PageFrmContainer.GetComponent<PageFormController>();
-    if (!context.GameSave) context.GameSave.emplace(context.PersistentDataPath);
+    if (!context.GameSave) context.GameSave = std::make_unique<GameSaveFile>(context.PersistentDataPath);
     context.GameRoot = this;
     context.State = RunState::Paused;
     SetText("版本/文本", GameGlobalContext::VersionStr);

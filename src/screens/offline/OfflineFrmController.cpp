@@ -12,6 +12,19 @@ namespace tolmira {
 
 using GameHelper::FormatNumberWithUnit;
 
+void OfflineFrmController::OnCreated() {
+    Context().Unclaimed = this;
+}
+
+// The day's ads start again at midnight, also under an open dialog.
+void OfflineFrmController::OnFrame(double /*seconds*/) {
+    DrawAdButton();
+}
+
+void OfflineFrmController::PayInto(GameFileModel2& copy) const {
+    if (offlineModel) OfflineActions::Claim(copy, *offlineModel, false, storeCount);
+}
+
 void OfflineFrmController::Initialize(std::optional<OfflineModel> model, bool isLoading) {
     Pay(false);
     if (!model && !isLoading) return CloseDialog();
@@ -43,6 +56,11 @@ void OfflineFrmController::Draw(const OfflineModel& model) {
             fmt::format("推进关卡{}层", std::max(model.MonsterLevel - CurrentPlayer().MonsterLevel, 0)));
 }
 
+void OfflineFrmController::DrawAdButton() {
+    const bool isFree = VipHelper::Instance().GetTodayAdCount() >= Config::CountedAdsPerDay;
+    SetText("内容框/按钮框/广告领取按钮/文本", isFree ? "广告领取(限免)" : "广告领取");
+}
+
 void OfflineFrmController::BindNormalOnClick() {
     Bind("内容框/按钮框/领取按钮", [this] {
         if (Pay(false)) CloseDialog();
@@ -50,9 +68,7 @@ void OfflineFrmController::BindNormalOnClick() {
 }
 
 void OfflineFrmController::BindThreeOnClick() {
-    // Set both ways, because the day's ads start again at midnight.
-    const bool isFree = VipHelper::Instance().GetTodayAdCount() >= Config::CountedAdsPerDay;
-    SetText("内容框/按钮框/广告领取按钮/文本", isFree ? "广告领取(限免)" : "广告领取");
+    DrawAdButton();
     Bind("内容框/按钮框/广告领取按钮", [this] {
         Ad.SetRewardValue(GameHelper::ToText(offlineModel.value().ThreeIncome),
                           [this](const std::string&) { Ad_OnVedioComplateReward(); });
@@ -67,7 +83,7 @@ void OfflineFrmController::Ad_OnVedioComplateReward() {
 bool OfflineFrmController::Pay(bool isDoubled) {
     const std::optional<OfflineModel> result = std::exchange(offlineModel, std::nullopt);
     if (!result) return false;
-    const BigValue gold = OfflineActions::Claim(*result, isDoubled, storeCount);
+    const BigValue gold = OfflineActions::Claim(CurrentPlayer(), *result, isDoubled, storeCount);
     SaveStore().SaveFileNew(false);
     Context().Home->UpdateResource();
     Context().Home->UpdatePlayerUI(FightState::Waiting);

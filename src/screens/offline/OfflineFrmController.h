@@ -2,21 +2,27 @@
 
 #include "game/framework/PopFormController.h"
 #include "screens/ads/AdController.h"
+#include "state/Handles.h"
 
 namespace tolmira {
 
 // The offline dialog: a waiting form while an absence is simulated, then its earnings, to be claimed plainly
 // or doubled by an ad. Every result that it is given is paid exactly once.
-class OfflineFrmController : public Dialog<std::optional<OfflineModel>, bool> {
+class OfflineFrmController : public Dialog<std::optional<OfflineModel>, bool>, public UnclaimedEarnings {
 public:
     explicit OfflineFrmController(AdController& ad) : Ad(ad) {}
 
     // A result that is still on show is first paid at the normal rate. With no model and nothing loading,
     // the dialog closes.
     void Initialize(std::optional<OfflineModel> model, bool isLoading) override;
+    void PayInto(GameFileModel2& copy) const override;
 
 private:
+    void OnCreated() override;
+    void OnFrame(double seconds) override;
+
     void Draw(const OfflineModel& model);
+    void DrawAdButton();
     void BindNormalOnClick();
     void BindThreeOnClick();
     void Ad_OnVedioComplateReward();

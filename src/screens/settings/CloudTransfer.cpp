@@ -1,5 +1,7 @@
 #include "screens/settings/CloudTransfer.h"
 
+#include <filesystem>
+
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Lookup.h"
@@ -50,7 +52,8 @@ void ResumeMainLoop() {
 void QuitIntoDownload(std::string_view file, bool isLegacy) {
     std::optional<GameFileModel2> record =
         isLegacy ? GameSaveFile::ReadLegacy(file) : GameSaveFile::SetFromSaveText(file);
-    if (!record) throw DamagedSave();
+    // Any JSON object reads as a record, a server's error too; but every real save has an id and ships.
+    if (!record || IsBlank(record->Id) || record->PlayerShipList.empty()) throw DamagedSave();
     record->IsLoadFile = true;
     record->UploadFileTime = Clock::Now();
     if ((isLegacy && !SaveStore().SaveFileNew(file, GameSaveFile::kLegacyFile)) ||
@@ -126,8 +129,11 @@ Outcome CloudTransfer::CheckAllowed(Direction direction) const {
 
 Task<> CloudTransfer::Upload() {
     const std::string path = SaveStore().GetFilePath();
+    SaveStore().FinishWrite();
     // A new game has no file until the main loop's first write.
     if (!Files::Exists(path)) SaveStore().SaveFileNew(true);
+    if (std::filesystem::file_size(path) > kLargestSave)
+        throw std::runtime_error("the save is too large to be downloaded again");
     const TapTapModel account = Context().TapTapLogin.value();
     const std::string name = account.Name + "的存档_2";
     const auto saved =

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/Digest.h"
-#include "core/Files.h"
 #include "core/JsonReader.h"
 #include "core/JsonWriter.h"
 #include "core/Log.h"
@@ -18,14 +17,6 @@ constexpr std::chrono::seconds kThrottle{4};
 
 std::string BackupOf(const std::string& path) {
     return path + ".bak";
-}
-
-void BackUp(const std::string& path) {
-    if (!Files::Exists(path)) return;
-    const std::string bytes = Files::Read(path);
-    const std::string backup = BackupOf(path);
-    // The legacy save hardly ever changes, and a flush is dear.
-    if (!Files::Exists(backup) || Files::Read(backup) != bytes) Files::Replace(backup, bytes);
 }
 
 bool IsThrottled(const StoredDate& lastWrite, DateTime now) {
@@ -50,16 +41,39 @@ std::string SaveTextOf(const GameFileModel2& record) {
     return text;
 }
 
-// The text of a file that gives a record.
-std::optional<std::string> ReadIfSound(const std::string& path) {
-    if (!Files::Exists(path)) return std::nullopt;
+// Stamps `Player`, and gives the record that a write must store for it.
+GameFileModel2 TakeSnapshot() {
+    const GameGlobalContext& context = Context();
+    CurrentPlayer().LastModifyTime = context.AccountedUntil.Or(Clock::Now());
+    GameFileModel2 record = CurrentPlayer();
+    if (context.Unclaimed) context.Unclaimed->PayInto(record);
+    return record;
+}
+
+// A failure is logged and gives nothing.
+std::optional<GameFileModel2> RecordOf(const std::string& path, int type) {
     try {
-        std::string text = Files::Read(path);
-        if (GameSaveFile::SetFromSaveText(text)) return text;
+        if (type == GameSaveFile::kLegacyFile) return GameSaveFile::ReadLegacy(Files::Read(path));
+        if (type == GameSaveFile::kTextFile) return GameSaveFile::SetFromSaveText(Files::Read(path));
     } catch (const std::exception& error) {
         LogLoadFailure(error);
     }
     return std::nullopt;
+}
+
+// A failure is only logged: the save matters more than its backup.
+void BackUp(const std::string& path, int type, const std::optional<Files::Version>& knownSound) {
+    const std::string backup = BackupOf(path);
+    const std::optional<Files::Version> version = Files::VersionOf(path);
+    if (!Files::Exists(path) || (version && version == Files::VersionOf(backup))) return;
+    const bool isKnownSound = version && version == knownSound;
+    // A damaged file must not take the place of the only sound one.
+    if (!isKnownSound && Files::Exists(backup) && !RecordOf(path, type) && RecordOf(backup, type)) return;
+    try {
+        Files::Duplicate(path, backup);
+    } catch (const std::system_error& error) {
+        Log::Error(std::string("Error making a backup: ") + error.what());
+    }
 }
 
 }  // namespace
@@ -70,26 +84,46 @@ GameSaveFile::GameSaveFile(const std::string& persistentDataPath)
       savePath2(persistentDataPath + "kvdo_2.txt"),
       tempSavePath2(persistentDataPath + "temp_kvdo_2.txt") {}
 
+GameSaveFile::~GameSaveFile() {
+    if (write_.valid()) write_.wait();
+}
+
+bool GameSaveFile::IsWriteDue(bool isForced) const {
+    return !isSealed_ && (isForced || !IsThrottled(CurrentPlayer().LastModifyTime, Clock::Now()));
+}
+
 bool GameSaveFile::SaveFileNew(bool isFroce) {
-    if (isSealed_) return true;
-    GameFileModel2& player = CurrentPlayer();
-    const DateTime now = Clock::Now();
-    if (!isFroce && IsThrottled(player.LastModifyTime, now)) return true;
-    player.LastModifyTime = now;
-    try {
-        Write(CreateSaveText(), kTextFile);
-        Log::Info("Game saved successfully.");
-        return true;
-    } catch (const std::exception& error) {
-        Log::Info(std::string("Error saving game: ") + error.what());
-        return false;
-    }
+    if (!IsWriteDue(isFroce)) return true;
+    FinishWrite();
+    return Note(WriteRecord(TakeSnapshot()));
+}
+
+void GameSaveFile::SaveInBackground() {
+    if (write_.valid() && write_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    FinishWrite();
+    if (!IsWriteDue(false)) return;
+    write_ = std::async(std::launch::async, [this, snapshot = TakeSnapshot()]() mutable {
+        // Moved out, so that this thread frees it too.
+        const GameFileModel2 record = std::move(snapshot);
+        return WriteRecord(record);
+    });
+}
+
+void GameSaveFile::FinishWrite() {
+    if (!write_.valid() || Note(write_.get())) return;
+    if (!std::exchange(isFailureTold_, true)) Context().Msg("存档失败，请检查存储空间");
+}
+
+bool GameSaveFile::Note(bool isWritten) {
+    if (isWritten) isFailureTold_ = false;
+    return isWritten;
 }
 
 bool GameSaveFile::SaveFileNew(std::string_view data, int type) {
+    FinishWrite();
     try {
         Write(data, type);
-        return true;
+        return Note(true);
     } catch (const std::exception& error) {
         Log::Error(std::string("Error saving game: ") + error.what());
         return false;
@@ -102,11 +136,28 @@ bool GameSaveFile::SaveForNextStart(GameFileModel2 record) {
     return isSealed_;
 }
 
+bool GameSaveFile::WriteRecord(const GameFileModel2& record) {
+    try {
+        Write(SaveTextOf(record), kTextFile);
+        soundSave_ = Files::VersionOf(savePath2);
+        Log::Info("Game saved successfully.");
+        return true;
+    } catch (const std::exception& error) {
+        Log::Info(std::string("Error saving game: ") + error.what());
+        return false;
+    }
+}
+
 void GameSaveFile::Write(std::string_view bytes, int type) {
     const std::string& temporary = type == kLegacyFile ? tempSavePath : tempSavePath2;
     Files::WriteAndFlush(temporary, bytes);
     BackupSave();
     Files::Rename(temporary, type == kLegacyFile ? savePath : savePath2);
+}
+
+void GameSaveFile::BackupSave() {
+    BackUp(savePath2, kTextFile, soundSave_);
+    BackUp(savePath, kLegacyFile, std::nullopt);
 }
 
 std::string GameSaveFile::CreateSaveText() const {
@@ -142,9 +193,12 @@ std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view all
 }
 
 std::optional<GameFileModel2> GameSaveFile::ReadFile() {
+    FinishWrite();
     if (Files::Exists(savePath2)) {
         try {
-            return SetFromSaveText(Files::Read(savePath2));
+            std::optional<GameFileModel2> record = SetFromSaveText(Files::Read(savePath2));
+            if (record) soundSave_ = Files::VersionOf(savePath2);
+            return record;
         } catch (const std::system_error& error) {
             LogLoadFailure(error);
             throw DamagedSave();
@@ -157,29 +211,24 @@ std::optional<GameFileModel2> GameSaveFile::ReadFile() {
     return record;
 }
 
-std::optional<GameFileModel2> GameSaveFile::ReadFile1(int type) const {
-    try {
-        if (type == kLegacyFile) return ReadLegacy(Files::Read(savePath));
-        if (type == kTextFile) return SetFromSaveText(Files::Read(savePath2));
-    } catch (const std::exception& error) {
-        LogLoadFailure(error);
-    }
-    return std::nullopt;
+std::optional<GameFileModel2> GameSaveFile::ReadFile1(int type) {
+    FinishWrite();
+    return RecordOf(type == kLegacyFile ? savePath : savePath2, type);
 }
 
-void GameSaveFile::BackupSave() {
-    BackUp(savePath2);
-    BackUp(savePath);
+std::optional<GameFileModel2> GameSaveFile::ReadBackup() {
+    FinishWrite();
+    const std::string backup = BackupOf(savePath2);
+    return Files::Exists(backup) ? RecordOf(backup, kTextFile) : std::nullopt;
 }
 
 std::string GameSaveFile::RollbackSave() {
-    const std::optional<std::string> backup = ReadIfSound(BackupOf(savePath2));
-    if (!backup) {
+    if (!ReadBackup()) {
         Log::Error("No backup found for rollback.");
         return "无存档，回滚失败";
     }
     try {
-        Files::Replace(savePath2, *backup);
+        Files::Replace(savePath2, Files::Read(BackupOf(savePath2)));
     } catch (const std::system_error& error) {
         Log::Error(std::string("Error rolling back: ") + error.what());
         return "回滚失败";
@@ -193,6 +242,7 @@ bool GameSaveFile::IsExistFile() const {
 }
 
 void GameSaveFile::DeleteFile() {
+    FinishWrite();
     std::remove(savePath2.c_str());
     std::remove(savePath.c_str());
 }

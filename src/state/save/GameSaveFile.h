@@ -1,10 +1,12 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/Files.h"
 #include "state/GameHelperJson.h"
 #include "state/save/GameFileModel2.h"
 
@@ -20,17 +22,30 @@ public:
 // binary save of old versions, read when there is no text save. docs/save-format.md describes both.
 //
 // No file is ever changed in place: a failed write, or a kill at any moment, leaves the save and its backup
-// whole, and the save no older than before.
+// whole, and the save no older than before. Nor does any write lose an absence: the record is stamped with
+// `AccountedUntil`, so the time after that stays owed, and earnings that wait for a claim are written as
+// paid.
+//
+// For the main thread only. One write at a time runs beside it, and whatever else reads or changes the files
+// waits for that one first.
 class GameSaveFile {
 public:
     static constexpr int kLegacyFile = 1;
     static constexpr int kTextFile = 2;
 
     explicit GameSaveFile(const std::string& persistentDataPath);
+    GameSaveFile(const GameSaveFile&) = delete;
+    GameSaveFile& operator=(const GameSaveFile&) = delete;
+    ~GameSaveFile();
 
-    // Writes `Player`, unless the last write is less than 4 seconds old and `isFroce` is false. A failure is
-    // logged and gives false; a throttled call is no failure.
+    // Writes `Player`, unless the last write is less than 4 seconds old and `isFroce` is false. The save is
+    // on the disk when this returns. A failure is logged and gives false; a throttled call is no failure.
     bool SaveFileNew(bool isFroce);
+    // The main loop's write: throttled likewise, but a copy of `Player` is written on another thread. It
+    // never waits, and does nothing while the write before it is still running.
+    void SaveInBackground();
+    // Waits for that write. A failure raises a toast, unless one was raised since the last success.
+    void FinishWrite();
     // Writes these bytes as save file 1 or 2, leaving `Player` alone. A failure is logged and gives false.
     bool SaveFileNew(std::string_view data, int type);
     // Writes another record as save file 2, for a game that is about to quit. `Player` stays, since only
@@ -55,9 +70,10 @@ public:
     // The record of the text save, else of the legacy save. Throws DamagedSave for an unreadable text save.
     std::optional<GameFileModel2> ReadFile();
     // The record of one file. A failure is logged and gives nothing.
-    std::optional<GameFileModel2> ReadFile1(int type) const;
+    std::optional<GameFileModel2> ReadFile1(int type);
+    // The same of the text save's backup.
+    std::optional<GameFileModel2> ReadBackup();
 
-    void BackupSave();
     // Puts the backup, unless it is damaged, in the place of save file 2, and returns what to tell the
     // player.
     std::string RollbackSave();
@@ -75,9 +91,20 @@ public:
         "It will also mark your game as cheated forever.\n";
 
 private:
+    bool IsWriteDue(bool isForced) const;
+    // Notes the outcome of a write, and returns it.
+    bool Note(bool isWritten);
+
+    // These touch the files and `soundSave_` alone, so they can run on the other thread.
+    bool WriteRecord(const GameFileModel2& record);
     void Write(std::string_view bytes, int type);
+    void BackupSave();
 
     bool isSealed_ = false;
+    bool isFailureTold_ = false;
+    // Save file 2 when it was last known to give a record, which spares the backup a reading.
+    std::optional<Files::Version> soundSave_;
+    std::future<bool> write_;
 };
 
 }  // namespace tolmira
