@@ -172,6 +172,10 @@ TEST_F(StartUp, TheDayResetsOnceAtMidnight) {
     player.Id += "vip1";
     player.IsRanking = player.ZSTodayCount = player.PlayerFbList[0].Count = 1;
     player.BuyRecordList = {"bought"};
+    auto allowances =
+        std::tie(player.IsLoadFile, player.IsUploadFile, player.XBAdCount, player.XQXbUpdateCount,
+                 player.XQAdUpdateCount, player.FJShipCount, player.FJComponentCount);
+    allowances = std::tuple(true, true, 1, 1, 1, 1, 1);
     for (int ad = 0; ad < 21; ++ad) Context().AddPlayerRecord({RecordType::RewardedAd, 1});
     EXPECT_EQ(player.AdTotalCount, 20);
 
@@ -187,6 +191,7 @@ TEST_F(StartUp, TheDayResetsOnceAtMidnight) {
     EXPECT_EQ(player.XB, 2100);
     EXPECT_EQ(player.ZSTodayCount + player.PlayerFbList[0].Count, 0);
     EXPECT_THAT(player.BuyRecordList, IsEmpty());
+    EXPECT_EQ(allowances, std::tuple(false, false, 0, 0, 0, 0, 0));
     Context().AddPlayerRecord({RecordType::RewardedAd, 1});
     EXPECT_EQ(VipHelper::Instance().GetTodayAdCount(), 1);
     EXPECT_EQ(player.PlayerRecordList.at(0).Value, 21);
