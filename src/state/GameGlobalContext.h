@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +86,8 @@ public:
     std::vector<SDModel> FWSDList;
     std::vector<KCModel> FWKCList;
     int FbType = Challenge::None;
-    int ProcessFbSpCount = 0;  // fragments won in the running dungeon
+    // By dungeon type: the fragments won in its run. Read it through DungeonRuns::FragmentsSoFar.
+    std::map<int, int> ProcessFbSpCount;
 
     static constexpr int Version = 211;
     static constexpr const char* VersionStr = "2024@2.1.11";

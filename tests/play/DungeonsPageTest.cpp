@@ -1,3 +1,4 @@
+#include "game/battle/FightRules.h"
 #include "play/PlayTest.h"
 
 namespace tolmira {
@@ -86,10 +87,53 @@ TEST_F(DungeonsPage, ALostRunKeepsItsKillsUntilItIsReset) {
     EXPECT_EQ(game->Text(kCrit + "难度txt"), "副本难度：1");
 }
 
+TEST_F(DungeonsPage, ASweepPaysWhatOneWholeRunPaidHoweverItWasInterrupted) {
+    const auto restart = [&] {
+        Play();
+        game->Tap("副本按钮");
+    };
+    const auto fightAnother = [&] {
+        game->Tap(kSpeed + "挑战按钮");
+        WaitUntil(IsOver);
+    };
+    const auto goRoundToDifficulty1 = [&] {
+        for (int tap = 0; tap < 9; ++tap) game->Tap(kCrit + "难度按钮");
+    };
+    const auto passMidnight = [&] {
+        Clock::Advance(std::chrono::days(1));
+        WaitUntil([] { return Progress().GQLevel == 0; });
+    };
+    // Each run starts at difficulty 2, and is interrupted after kills that paid 2 and 4.
+    const struct {
+        const char* Name;
+        std::vector<std::function<void()>> Steps;
+        int Paid;
+    } cases[] = {
+        {"a loss", {FightRules::Lose}, 20},
+        {"another challenge", {fightAnother}, 20},
+        {"a restart", {restart}, 20},
+        {"a new difficulty", {FightRules::Lose, goRoundToDifficulty1}, 2 + 4 + 3 + 4},
+        {"a restart and a new difficulty", {restart, goRoundToDifficulty1}, 2 + 4 + 3 + 4},
+        {"a reset", {FightRules::Lose, [&] { game->Tap(kCrit + "重置按钮"); }}, 20},
+        {"midnight", {passMidnight}, 20},
+    };
+    for (const auto& each : cases) {
+        OpenPage();
+        for (PlayerFbModel& run : CurrentPlayer().PlayerFbList) run.Count = 0;
+        Progress().FbLevel = 2;
+        game->Tap(kCrit + "挑战按钮");
+        WaitUntil([] { return Progress().GQLevel == 2; });
+        for (const auto& step : each.Steps) step();
+        game->Tap(kCrit + "挑战按钮");
+        WaitUntil(IsOver);
+        EXPECT_EQ(Progress().LastSPCount, each.Paid) << each.Name;
+    }
+}
+
 TEST_F(DungeonsPage, AChallengeReplacesTheRunningOne) {
     OpenPage();
     game->Tap(kSpeed + "挑战按钮");
-    WaitUntil([] { return Context().ProcessFbSpCount > 0; });
+    WaitUntil([] { return GetByType(CurrentPlayer().PlayerFbList, RuneType::Speed).GQLevel > 0; });
     game->Tap(kCrit + "挑战按钮");
     WaitUntil(IsOver);
     EXPECT_EQ(Progress().LastSPCount, 10);

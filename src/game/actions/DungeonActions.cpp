@@ -2,6 +2,7 @@
 
 #include "core/Lookup.h"
 #include "core/Numbers.h"
+#include "game/rules/DungeonRuns.h"
 #include "state/Config.h"
 #include "state/GameGlobalContext.h"
 
@@ -29,6 +30,8 @@ Outcome NextDifficulty(const std::string& code) {
     const Dungeon dungeon(code);
     if (dungeon.IsBeingFought()) return Outcome::Refused("副本挑战中,无法调整");
 
+    // The kills so far keep the price of the difficulty at which they were made.
+    Context().ProcessFbSpCount[dungeon.Run.Type] = DungeonRuns::FragmentsSoFar(dungeon.Run);
     dungeon.Run.FbLevel = dungeon.Run.FbLevel < Config::FBLimitLevel ? dungeon.Run.FbLevel + 1 : 1;
     return Outcome::Done();
 }
@@ -46,7 +49,6 @@ Outcome Start(const std::string& code) {
     const Dungeon dungeon(code);
     if (Outcome check = dungeon.CanUseEntry("副本挑战中"); !check) return check;
 
-    Context().ProcessFbSpCount = 0;
     Context().FbType = dungeon.Row.Type;
     return Outcome::Done();
 }

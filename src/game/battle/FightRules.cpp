@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/Text.h"
 #include "game/rules/AttackHelper.h"
+#include "game/rules/DungeonRuns.h"
 #include "game/rules/FWHelper.h"
 #include "game/rules/StagePosition.h"
 #include "state/GameGlobalContext.h"
@@ -51,6 +52,11 @@ std::string KeepOrSell(GameFileModel2& player, const EquipmentModel2& gem) {
         player.AddGem(gem);
     }
     return fmt::format("{}[{}LV.{}]", isSold ? "已出售" : "获得", gem.GetTypeName(), gem.Level);
+}
+
+// A shot in flight can kill its enemy after the player has chosen, and paid for, another challenge.
+void EndChallengeOf(const MonsterModel& enemy) {
+    if (Context().FbType == enemy.FbType) Context().FbType = Challenge::None;
 }
 
 void StartOver(GameFileModel2& player, double kept) {
@@ -104,16 +110,15 @@ Tips WinDungeon(const MonsterModel& enemy) {
     const FwModel& rune = GetByType(context.FwList, dungeon.Type);
     PlayerFbModel& run = GetByType(CurrentPlayer().PlayerFbList, dungeon.Type);
 
+    const int earlier = DungeonRuns::FragmentsSoFar(run);
     Increase(run.GQLevel);
-    const double bonus = std::max(LHHelper::Instance().GetKJData().FB, 0.0);
-    const int fragments =
-        TruncateToInt((bonus / 100 + 1) * (enemy.FbLevel.value_or(1) * static_cast<double>(run.GQLevel)));
+    const int fragments = DungeonRuns::FragmentsOfKill(enemy.FbLevel.value_or(1), run.GQLevel);
     Increase(GetByType(CurrentPlayer().PlayerFwList, dungeon.Type).ChipNum, fragments);
-    Increase(context.ProcessFbSpCount, fragments);
+    context.ProcessFbSpCount[run.Type] = SaturatingAdd(earlier, fragments);
     if (run.GQLevel >= dungeon.LimitLevel) {
-        context.FbType = Challenge::None;
+        EndChallengeOf(enemy);
+        run.LastSPCount = DungeonRuns::FragmentsSoFar(run);
         run.GQLevel = 0;
-        run.LastSPCount = std::exchange(context.ProcessFbSpCount, 0);
         Increase(run.Count);
     }
     return {fmt::format("获得{}碎片{}个", rune.TypeName(), fragments)};
@@ -121,7 +126,7 @@ Tips WinDungeon(const MonsterModel& enemy) {
 
 Tips WinBoss(const MonsterModel& enemy) {
     GameFileModel2& player = CurrentPlayer();
-    Context().FbType = Challenge::None;
+    EndChallengeOf(enemy);
     if (enemy.Type == MonsterType::DimensionBoss) {
         player.SWKJD += 1;
         Increase(player.SWCount);
