@@ -99,6 +99,15 @@ TEST_F(ClassesPage, AClassKeepsOneGemOfAKindAcrossARestart) {
     EXPECT_EQ(Levels(kRow + "装备列表"), "");
 }
 
+TEST_F(ClassesPage, GemsThatABossWipesLeaveTheDialogAndThePageBehindIt) {
+    OpenDialog({Gem("a", 1, 1, 70), Gem("b", 2, 3, 20)});
+    game->Tap(kBag + "/#0");
+    game->Tap(kBagCard + "按钮框/装备按钮btn");
+    BeatABoss();
+    EXPECT_EQ(Levels(kBag) + Levels(kShelf + "装备框"), "");
+    EXPECT_EQ(Levels(kRow + "装备列表"), "");
+}
+
 TEST_F(ClassesPage, TheDialogPaysAThousandGoldALevel) {
     OpenDialog(
         {Gem("huge", 1, 5, kMaxInt), Gem("a", 1, 1, 7), Gem("b", 2, 1, 999), Locked(Gem("c", 3, 1, 4))});

@@ -35,6 +35,13 @@ protected:
             levels += (cell.Find("等级").IsActive() ? cell.Find("等级").Text().substr(3) : "-") + " ";
         return levels.substr(0, levels.find_last_not_of("- ") + 1);
     }
+
+    // Wins a reincarnation, whatever is on show.
+    void BeatABoss() {
+        CurrentPlayer().PlayerShipList[0] = {"5001", 1, 4000000, 1, 1};
+        Context().FbType = Challenge::ReincarnationBoss;
+        WaitInSteps(400, 0.1, [] { return Context().FbType == Challenge::None; });
+    }
 };
 
 }  // namespace tolmira

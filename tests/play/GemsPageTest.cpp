@@ -102,6 +102,7 @@ TEST_F(GemsPage, ALockedGemSellsOnlyOnceUnlocked) {
     game->Tap(kLock);
     EXPECT_THAT(ToastsOfTap(kSell), ElementsAre("获得金币1057"));
     EXPECT_EQ(CurrentPlayer().NewJB, 1057);
+    EXPECT_EQ(game->Text("顶部框/资源框/金币/数值"), "1,057");
     EXPECT_EQ(Levels(kBag), "");
     EXPECT_FALSE(game->Shown(kBagCard));
     EXPECT_TRUE(game->Shown(kWornCard));
@@ -157,6 +158,14 @@ TEST_F(GemsPage, AutoSaleKeepsItsQualitiesButNotItsThresholdsAcrossARestart) {
     game->Tap(kBar + "自动出售按钮");
     EXPECT_TRUE(game->Find(kSale + "/内容/#9").IsChecked());
     EXPECT_EQ(game->Text(kLevelBox), "");
+}
+
+TEST_F(GemsPage, GemsThatABossWipesLeaveThePageAtOnce) {
+    Open({Gem("a", 1, 1, 9), Worn(Gem("b", 1, 1, 5), 1)});
+    game->Tap(kBag + "/#0");
+    BeatABoss();
+    EXPECT_EQ(Levels(kBag) + Levels(kSlots), "");
+    EXPECT_FALSE(game->Shown(kBagCard) || game->Shown(kWornCard));
 }
 
 TEST_F(GemsPage, AWipedGemCanNoLongerBeUsed) {

@@ -245,8 +245,11 @@ TEST_F(MiningPage, ADispatchNeedsEnergyAndAFreeQueue) {
 }
 
 TEST_F(MiningPage, TheTimedRefreshKeepsMinedPlanetsAndOutdatesAnOpenDialog) {
-    Open([](GameFileModel2& player) { Mine(player.PlayerXqList[0]); });
-    game->Tap(kLast + "派遣按钮");
+    Open([](GameFileModel2& player) {
+        Mine(player.PlayerXqList[0]);
+        player.PlayerXqList[14].Code = "4002";  // the kind that will replace it
+    });
+    game->Tap(kPlanets + "/4002_14/派遣按钮");
     game->Tap(kTeam + "3001" + kOneMore);
     Clock::Advance(4h - 2s);
     game->Wait(1);
@@ -255,7 +258,7 @@ TEST_F(MiningPage, TheTimedRefreshKeepsMinedPlanetsAndOutdatesAnOpenDialog) {
     EXPECT_THAT(ToastsOfTap(kSend), ElementsAre("星球已刷新，请关闭重新派遣"));
     EXPECT_EQ(game->Children(kPlanets).size(), 15);
     EXPECT_TRUE(game->Shown(kFirst + "撤回按钮"));
-    EXPECT_EQ(game->Children(kPlanets).back(), "4002_14");
+    EXPECT_EQ(game->Children(kPlanets).at(13), "4002_13");
 }
 
 TEST_F(MiningPage, HidingThePageInTheMiddleOfARefreshDoesNotBlockDispatches) {

@@ -69,6 +69,7 @@ protected:
 
 TEST_F(PrestigeDialogs, ARebirthTradesTheStageForPointsThatOutliveARestart) {
     PlayVeteran(7);
+    game->Wait(1.5);
     game->Tap(kOpen + "转生按钮");
     EXPECT_EQ(game->Text(kRebirth + kInfo + "次数"), "今日转生 24/24  可获得科技点：50");
     game->Tap(kRebirth + "主边框/按钮框/转生按钮");
@@ -76,6 +77,8 @@ TEST_F(PrestigeDialogs, ARebirthTradesTheStageForPointsThatOutliveARestart) {
     EXPECT_FALSE(game->Shown(kRebirth + "遮挡"));
     EXPECT_EQ(game->Text(kRebirth + kInfo + "加成"), "转生次数（总）：1  金币加成（总）：1%");
     EXPECT_THAT(ToastsOfTap(kAdRebirth), ElementsAre("关卡不足100"));
+    game->Wait(1.1);
+    EXPECT_EQ(game->Text("关卡边框/关卡"), "关卡：1层（1/10）");
 
     Play();
     EXPECT_EQ(Holdings(), std::tuple(20000, 0, 1, 1));
@@ -129,6 +132,46 @@ TEST_F(PrestigeDialogs, ATechIsLevelledToItsCapAndRefundedTwiceADay) {
     EXPECT_THAT(ToastsOfTap(row + "重置按钮"), ElementsAre("达到上限"));
     CurrentPlayer().NewKJD = 4;
     EXPECT_THAT(ToastsOfTap(row + "升级按钮"), ElementsAre("科技点不足"));
+}
+
+TEST_F(PrestigeDialogs, ATechsLabelShowsWhatTheRulesGive) {
+    UseTable("kj2", R"([{"Code": "new", "Type": 5, "Description": "+{0}", "Value": 20},
+                        {"Code": "reset", "Type": 4, "Description": "+{0}", "Value": 20}])");
+    Play([](GameFileModel2& player) { player.PlayerKJList = {{"reset", 0}}; });
+    game->Tap(kOpen + "转生按钮");
+    EXPECT_EQ(game->Text(kRebirth + kRows + "new/描述txt"), "+0%");
+    EXPECT_EQ(game->Text(kRebirth + kRows + "new/下一级txt"), "下一级：20%");
+    EXPECT_EQ(game->Text(kRebirth + kRows + "reset/描述txt"), "+13%");
+}
+
+TEST_F(PrestigeDialogs, TheFeeBuysItsFightAlsoWhileAnotherChallengesLastShotIsInFlight) {
+    UseTable("fuben", R"([{"Code": "1", "Type": 1, "LimitLevel": 1}])");
+    for (const int running : {int{RuneType::Crit}, int{Challenge::DimensionBoss}}) {
+        PlayVeteran(kMightyShip, [](GameFileModel2& player) { player.LHCount = 0; });
+        Context().FbType = running;
+        WaitInSteps(400, 0.01, [&] { return Holds(game->Sounds(), "音效/attack"); });
+        EXPECT_THAT(ChallengeIn("轮回"), IsEmpty());
+        WaitInSteps(20, 0.01, [&] { return !game->Shown("敌方飞船"); });
+        WaitInSteps(400, 0.01, [&] { return game->Shown("敌方飞船"); });
+        EXPECT_EQ(game->Text("关卡边框/关卡"), "轮回1BOSS挑战") << running;
+    }
+}
+
+TEST_F(PrestigeDialogs, ADialogLeftOpenFollowsTheBosssDeath) {
+    const struct {
+        std::string Button, Label, Text;
+    } cases[] = {
+        {"轮回按钮", kReincarnation + kInfo + "条件", "挑战需要 1000转生科技点（挑战失败不返还）"},
+        {"转生按钮", kRebirth + kInfo + "次数", "今日转生 24/24  可获得科技点：0"},
+        {"兑换按钮", "广告商城弹出框/主边框/兑换维度点/次数", "当前轮回点/需要轮回点  1/10"},
+    };
+    for (const auto& each : cases) {
+        PlayVeteran(kMightyShip, [](GameFileModel2& player) { player.LHKJD = player.LHCount = 0; });
+        ChallengeIn("轮回");
+        game->Tap(kOpen + each.Button);
+        FightTheBoss();
+        EXPECT_EQ(game->Text(each.Label), each.Text);
+    }
 }
 
 TEST_F(PrestigeDialogs, ABeatenReincarnationBossWipesWhatNoTechKeeps) {

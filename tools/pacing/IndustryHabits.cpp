@@ -117,9 +117,11 @@ void RegroupMiners(Journal& journal, bool isForTheNight) {
     for (const PlayerXqModel2& planet : std::vector(CurrentPlayer().PlayerXqList))
         std::ignore = MiningActions::Recall(planet.Code, planet.Index);
     if (MiningActions::IsRefreshDue()) rules.UpdatePlayerXqList(PlanetRefresh::Timed);
+    const StoredDate offeredAt = CurrentPlayer().CKRefreshStartTime;
     for (int left = teams; left > 0; --left) {
         const PlayerXqModel2* planet = PickPlanet(isForTheNight);
-        if (!planet || !MiningActions::Dispatch(planet->Code, planet->Index, PickTeam(left))) return;
+        if (!planet || !MiningActions::Dispatch(planet->Code, planet->Index, offeredAt, PickTeam(left)))
+            return;
         journal.Buy("xq", planet->Code);
         journal.Reach(Milestone::MiningTeam);
     }

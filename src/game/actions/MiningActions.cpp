@@ -52,9 +52,10 @@ void Collect(PlayerXqModel2& planet) {
     planet.LeftNum -= amount;
 }
 
-Outcome CheckDispatch(const PlayerXqModel2* planet, const Team& team) {
+Outcome CheckDispatch(const PlayerXqModel2* planet, const StoredDate& offeredAt, const Team& team) {
     if (Context().IsCkRefresh) return Outcome::Refused("采矿自动刷新中，请重新派遣");
-    if (!planet || planet->IsCollect) return Outcome::Refused("星球已刷新，请关闭重新派遣");
+    if (!planet || planet->IsCollect || offeredAt != CurrentPlayer().CKRefreshStartTime)
+        return Outcome::Refused("星球已刷新，请关闭重新派遣");
     if (CurrentPlayer().CKNL < Config::CKNLUsedPreOne)
         return Outcome::Refused(fmt::format("能量不足{}点", Config::CKNLUsedPreOne));
     if (TeamsOut() >= CKHelper::Instance().GetCKQueueLimit()) return Outcome::Refused("采矿队列不足");
@@ -125,11 +126,11 @@ Outcome CheckTeamSize(int ships) {
     return ships > limit ? Outcome::Refused(fmt::format("单次派遣矿船超过上限[{}]", limit)) : Outcome::Done();
 }
 
-Outcome Dispatch(const std::string& code, int index, Team team) {
+Outcome Dispatch(const std::string& code, int index, const StoredDate& offeredAt, Team team) {
     GameFileModel2& player = CurrentPlayer();
     PlayerXqModel2* planet = CKHelper::Instance().FindPlanet(code, index);
     std::erase_if(team, [](const PlayerXqShipModel2& ships) { return ships.Num <= 0; });
-    if (Outcome allowed = CheckDispatch(planet, team); !allowed) return allowed;
+    if (Outcome allowed = CheckDispatch(planet, offeredAt, team); !allowed) return allowed;
 
     for (const PlayerXqShipModel2& sent : team) {
         PlayerCkShipModel2& ships = GetByCode(player.PlayerCkShipList, sent.Code);

@@ -34,8 +34,9 @@ int TeamsOut();
 int CountShips(const Team& team);
 // Whether one team may hold that many ships.
 Outcome CheckTeamSize(int ships);
-// Names each kind at most once. Entries with no ships are left out.
-Outcome Dispatch(const std::string& code, int index, Team team);
+// The team names each kind at most once; entries with no ships are left out. `offeredAt` is the record's
+// CKRefreshStartTime when the planet was chosen: a later refresh may put another of its kind in its slot.
+Outcome Dispatch(const std::string& code, int index, const StoredDate& offeredAt, Team team);
 // Brings a team home with its hold, and with the ore of an absence that was not collected yet.
 Outcome Recall(const std::string& code, int index);
 

@@ -9,6 +9,9 @@
 #include "core/Text.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Projectile.h"
+#include "game/framework/BossWatcher.h"
+#include "game/framework/PageFormController.h"
+#include "game/framework/PopFormController.h"
 #include "game/framework/SoundManage.h"
 #include "game/rules/AttackHelper.h"
 #include "state/GameGlobalContext.h"
@@ -37,6 +40,13 @@ std::string RuneText(const FightRules::Volley& volley) {
     if (volley.Projectiles >= 2)
         text += fmt::format("{}神速X{}", text.empty() ? "" : " + ", volley.Projectiles);
     return text;
+}
+
+void TellBossWatchers(const Node& layer) {
+    for (const Node& screen : layer.Children()) {
+        auto* watcher = screen.FindComponent<BossWatcher>();
+        if (watcher && screen.IsActive()) watcher->OnBossKilled();
+    }
 }
 
 }  // namespace
@@ -170,6 +180,8 @@ Task<> PlayerService::EnemyComponent_fightLHFinish() {
     SaveStore().SaveFileNew(false);
     UpdateUI(FightState::Waiting);
     if (ShipPage* ships = Context().PageShip) ships->Initialize();
+    TellBossWatchers(Context().PageFrm->Self());
+    TellBossWatchers(Context().PopFrm->Self());
 }
 
 void PlayerService::FinishFight(FightRules::Tips (*pay)(const MonsterModel&)) {

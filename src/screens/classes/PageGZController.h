@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/framework/BaseBehaviour.h"
+#include "game/framework/BossWatcher.h"
 #include "state/tables/ShipRows.h"
 
 namespace tolmira {
 
 // The ship-class page: gold buys the levels of a class, and a class's gem button opens the gem dialog. The
 // rows stand in the scene, each named after its class.
-class PageGZController : public BaseBehaviour {
+class PageGZController : public BaseBehaviour, public BossWatcher {
 public:
     void Initialize();
     void ShowList();
@@ -16,6 +17,7 @@ public:
 
 private:
     void OnShown() override { Initialize(); }
+    void OnBossKilled() override { ShowList(); }
 
     Node PanelOf(const ShipTypeModel& item) const;
     void OpenGems(const ShipTypeModel& item);

@@ -26,6 +26,10 @@ void GemBoard::OnCreated() {
     AutoSaleButtonEvent();
 }
 
+void GemBoard::OnBossKilled() {
+    if (CurrentPlayer().EquipmentList.empty()) Redraw();
+}
+
 void GemBoard::SaleButtonEvent() {
     AddListener(setup_.Shelf.Find("按钮框/批量出售按钮"),
                 [this] { SalePanel().Open(GemSalePanel::Use::BulkSale, {}); });
@@ -106,8 +110,7 @@ void GemBoard::ShowCurrentEquip(int type) {
 }
 
 void GemBoard::OnClickSlot(int type) {
-    // Redrawing an empty slot changes nothing, unless it still shows a gem that was wiped.
-    if (!setup_.Worn(type)) return ShowCurrentList();
+    if (!setup_.Worn(type)) return;
     HideCards();
     ShowCurrentEquip(type);
 }
@@ -147,6 +150,7 @@ void GemBoard::SellInBulk() {
 
 void GemBoard::AfterSale(const std::string& gold) {
     SaveStore().SaveFile();
+    Context().Home->UpdateResource();
     Msg("获得金币" + gold);
     ShowStoreList();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/framework/BaseBehaviour.h"
+#include "game/framework/BossWatcher.h"
 #include "screens/gems/Equipment.h"
 #include "screens/gems/GemCard.h"
 #include "screens/gems/GemSalePanel.h"
@@ -14,9 +15,9 @@ namespace tolmira {
 
 // What the gem page and the gem dialog share: the bag, five slots, the compare panels and the sales.
 //
-// Gems drop and are wiped while it is open. It redraws only after the player acts, so that no cell moves
-// under a finger, and catches up when a tap names a gem that is gone.
-class GemBoard : public BaseBehaviour {
+// Gems drop while it is open. So that no cell moves under a finger, it redraws only after the player acts or
+// a boss wipes the gems. A tap that names a gem that is gone does nothing but redraw.
+class GemBoard : public BaseBehaviour, public BossWatcher {
 public:
     // All that tells the page from the dialog.
     struct Setup {
@@ -42,6 +43,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnBossKilled() override;
 
     Node BagCard() const { return Find("装备比较框/背包装备"); }
     Node WornCard() const { return Find("装备比较框/当前装备"); }

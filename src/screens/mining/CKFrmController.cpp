@@ -17,12 +17,14 @@ void CKFrmController::Initialize(std::string code, int index, Callback update) {
     Self().Show();
     InitCKShipList(true);
     DrawHeader("orange");
-    Bind("派遣框/按钮框/派遣按钮", [this, code = std::move(code), index, update = std::move(update)] {
-        if (!Succeeded(MiningActions::Dispatch(code, index, team_))) return;
-        SaveStore().SaveFile();
-        CloseDialog();
-        if (update) update();
-    });
+    const StoredDate offeredAt = CurrentPlayer().CKRefreshStartTime;
+    Bind("派遣框/按钮框/派遣按钮",
+         [this, code = std::move(code), index, offeredAt, update = std::move(update)] {
+             if (!Succeeded(MiningActions::Dispatch(code, index, offeredAt, team_))) return;
+             SaveStore().SaveFile();
+             CloseDialog();
+             if (update) update();
+         });
 }
 
 void CKFrmController::InitCKShipList(bool isCreate) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/actions/PrestigeActions.h"
+#include "game/framework/BossWatcher.h"
 #include "game/framework/PopFormController.h"
 
 namespace tolmira {
 
 // What the reincarnation and dimension-up dialogs share: the challenge of the loop's boss, and the techs that
 // its points buy. The twins differ only in their loop and their labels.
-class BossFrmController : public Dialog<> {
+class BossFrmController : public Dialog<>, public BossWatcher {
 public:
     void Initialize() override;
 
@@ -17,6 +18,8 @@ protected:
     virtual void ShowData() = 0;
 
 private:
+    void OnBossKilled() override { ShowData(); }
+
     void BindButtonEvent();
     void ShowList();
     void Challenge();

@@ -82,16 +82,18 @@ void ZSFrmController::UpdateKj(const Node& row, const KJModel& item) {
     const PlayerKJModel2 tech = PrestigeActions::GetTech(item.Code);
     const int step = Context().KJLevelValue;
     const std::optional<double> limit = PrestigeActions::GetLimitLevel(item);
-    const auto effectAt = [&item](int level) {
-        return FormatNumberWithUnit(item.GetLevelValue(level, CurrentPlayer().MapIndex)) + item.GetUnit();
-    };
+    const auto effectAt = [&item](int level) { return item.GetLevelValue(level, CurrentPlayer().MapIndex); };
+    const auto text = [&item](const BigValue& value) { return FormatNumberWithUnit(value) + item.GetUnit(); };
+    // Some curves are above 0 at level 0, but only a tech with a record counts.
+    const BigValue effect = FindByCode(CurrentPlayer().PlayerKJList, item.Code) ? effectAt(tech.Level) : 0;
     GameHelper::SetMeshText(row.Find("名称txt"), item.Name);
     GameHelper::SetMeshText(row.Find("限制等级txt"),
                             fmt::format("LV.{}{}", tech.Level, limit ? " / " + PlainNumber(*limit) : ""));
     GameHelper::SetMeshText(row.Find("花费txt"),
                             "科技点：" + FormatNumberWithUnit(PrestigeActions::GetTechCost(item, step)));
-    GameHelper::SetMeshText(row.Find("描述txt"), ReplaceAll(item.Description, "{0}", effectAt(tech.Level)));
-    GameHelper::SetMeshText(row.Find("下一级txt"), "下一级：" + effectAt(SaturatingAdd(tech.Level, step)));
+    GameHelper::SetMeshText(row.Find("描述txt"), ReplaceAll(item.Description, "{0}", text(effect)));
+    GameHelper::SetMeshText(row.Find("下一级txt"),
+                            "下一级：" + text(effectAt(SaturatingAdd(tech.Level, step))));
     GameHelper::SetText(row.Find("重置按钮/按钮文本"),
                         fmt::format("重置 {}/{}", tech.RefreshCount, Config::KJRefreshCount));
 }

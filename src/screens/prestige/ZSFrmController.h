@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/BossWatcher.h"
 #include "game/framework/PopFormController.h"
 #include "screens/ads/AdController.h"
 #include "state/tables/TechRows.h"
@@ -8,13 +9,15 @@ namespace tolmira {
 
 // The rebirth dialog: trades the stage for tech points, and spends those on the tech tree. An ad pays a
 // rebirth without its reset, or refunds a tech.
-class ZSFrmController : public Dialog<> {
+class ZSFrmController : public Dialog<>, public BossWatcher {
 public:
     explicit ZSFrmController(AdController& ad) : Ad(ad) {}
 
     void Initialize() override;
 
 private:
+    void OnBossKilled() override { ShowData(); }
+
     Node ContentTransform() const { return Find("主边框/列表框/视图/Viewport/Content"); }
     void BindButtonEvent();
     // Shows or hides a box together with the blocker behind it.
