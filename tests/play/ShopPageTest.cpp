@@ -84,6 +84,8 @@ TEST_F(ShopPage, PacksPayByTheLastKillAndTheMiningRate) {
     EXPECT_EQ(player.NewJB, 50007);
     EXPECT_THAT((std::vector{player.Tong, player.Yin, player.Jin, player.XB}),
                 ElementsAre(5400, 10800, 16200, 30));
+    for (const auto& [ore, text] : {std::pair{"铜", "5400"}, {"银", "1.08万"}, {"金", "1.62万"}})
+        EXPECT_EQ(game->Text(std::string("顶部框/矿石框/") + ore + "/数值"), text);
 }
 
 TEST_F(ShopPage, TheStarCoinAdPaysTheTechBonusFiftyTimesADay) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "RulesTest.h"
+#include "game/battle/FightRules.h"
 
 namespace tolmira {
 namespace {
@@ -46,6 +47,8 @@ TEST_F(EnemyRules, ShortStagesAndJumpsStillMeetTheirBosses) {
 TEST_F(EnemyRules, HitPoints) {
     EXPECT_EQ(Enemy(1, 1).Hp, 6);
     EXPECT_EQ(Enemy(10, 3).Hp, 60);  // 10 × 2² ÷ 1.9 × 1.9 × 1.5, rounded up
+    player_.LevelDifficultyIndex = 6;
+    EXPECT_EQ(Enemy(1, 2).Hp, 16);  // 10 × 3 ÷ 1.9
     SetLevels(player_.LHKJList, {{LHTechType::WeakerEnemies, 100}});
     EXPECT_EQ(Enemy(1, 1).Hp, 3);
 
@@ -70,6 +73,37 @@ TEST_F(EnemyRules, KillGold) {
     EXPECT_EQ(battle_.GetFightSuccessJB(1, 1, 1), 1500);
     player_.Id = "vip1";
     EXPECT_EQ(battle_.GetFightSuccessJB(1, 1, 1), 2000);
+}
+
+TEST_F(EnemyRules, OnlyAKillBelowBossRankSizesTheGoldPack) {
+    FightRules::WinOrdinary({.Type = MonsterType::Chief, .Level = 1});
+    const BigValue chiefsGold = player_.NewJB;
+    FightRules::WinOrdinary({.Type = MonsterType::Boss, .Level = 1});
+    EXPECT_EQ(player_.LastFightJb, chiefsGold);
+}
+
+TEST_F(EnemyRules, ACritMultipliesTheDamage) {
+    Context().PlayerFightData = {.GJ = 100, .BJ = 50, .BJDamage = 3};
+    std::set<std::pair<bool, double>> volleys;
+    for (int roll = 0; roll < 50; ++roll) {
+        const FightRules::Volley volley = FightRules::RollVolley();
+        volleys.emplace(volley.IsCrit, volley.Damage.ToDouble());
+    }
+    EXPECT_THAT(volleys, ElementsAre(std::pair(false, 100.0), std::pair(true, 300.0)));
+}
+
+TEST_F(EnemyRules, DimensionUpsAloneSteepenTheGrowthOfDroppedGems) {
+    player_.SWCount = 7;
+    player_.LHCount = 40;
+    // Quality 1 grows by 1.3 + 0.7 a level: 10 × 2², times a spread of 0.7 to 1.1.
+    std::set<long> values;
+    for (int kill = 0; kill < 200; ++kill) {
+        const EquipmentModel2 gem = battle_.EquipmentDrop({}, {.ZBDropRate = 90}, 2).value();
+        const EquipmentTypeModel2& attribute = gem.EquipmentTypeList.at(0);
+        if (gem.QualityType == 1 && attribute.Type == GemAttribute::Attack)
+            values.insert(std::lround(attribute.Value2.ToDouble()));
+    }
+    EXPECT_THAT(values, ElementsAre(28, 32, 36, 40, 44));
 }
 
 TEST_F(EnemyRules, GemsDropByChanceDifficultyAndLevelCap) {
