@@ -123,6 +123,7 @@ TEST_F(Ads, OnlyAnAdWatchedToItsEndGrantsAndCounts) {
     EXPECT_TRUE(CurrentPlayer().HasBoost(BoostType::AttackSpeed));
     EXPECT_EQ(CurrentPlayer().XB, 100);
     EXPECT_EQ(game->Text(kAdsToday), "广告限免 1/20");
+    EXPECT_THAT(Buy("speed"), ElementsAre("达到上限"));
     for (const char* event : {"onAdLoad :", "onAdVideoStartEvent------->{", "onAdVideoEndEvent------->{"})
         EXPECT_THAT(LogText(), HasSubstr(event));
 }

@@ -39,7 +39,7 @@ TEST_F(Prestige, TheRebirthAwardFollowsEachMapsCurve) {
     }
 }
 
-TEST_F(Prestige, AResetReturnsEveryPointSpent) {
+TEST_F(Prestige, AResetReturnsEveryPointSpentTwiceADay) {
     UseTable("kj2", R"([{"Code": "a", "Type": 2, "KJD": 7}])");
     GameFileModel2& player = LoadPlayer();
     player.NewKJD = BigValue::Parse("1E9");
@@ -47,6 +47,11 @@ TEST_F(Prestige, AResetReturnsEveryPointSpent) {
     EXPECT_LT(player.NewKJD, 1000000000);
     ASSERT_TRUE(ResetTech("a"));
     EXPECT_EQ(player.NewKJD, 1000000000);
+
+    ASSERT_TRUE(ResetTech("a"));
+    ASSERT_TRUE(BuyTechLevels("a", 1));
+    EXPECT_EQ(ResetTech("a").Reason(), "达到上限");
+    EXPECT_EQ(GetTech("a").Level, 1);
 }
 
 TEST_F(Prestige, CapsRiseWithTheNextLoopsTechsAndNoLevelWraps) {

@@ -9,6 +9,7 @@
 #include "game/actions/MiningActions.h"
 #include "game/actions/OfflineActions.h"
 #include "game/actions/ShopActions.h"
+#include "game/actions/StageActions.h"
 #include "game/home/OfflineSimulation.h"
 #include "game/rules/AttackHelper.h"
 #include "game/rules/Rules.h"
@@ -95,11 +96,11 @@ void GreedyPlayer::PlayDay() {
     }
     RunDungeons();
     TakeAdRebirths(Config::ZSPreDayCount);
-    CurrentPlayer().IsMonsterNext = true;
+    StageActions::SetAutoAdvance(true);
     while (TimeLeft() > 0) FightAndSpend();
 
     RegroupMiners(journal_, true);
-    CurrentPlayer().IsMonsterNext = true;
+    StageActions::SetAutoAdvance(true);
     journal_.Days.push_back(Standing(journal_.BestStage));
     StayAway(kDay - kSitting + TimeLeft());
 }
@@ -157,10 +158,11 @@ void GreedyPlayer::Shop() {
     if (ShopActions::CheckStarCoinAdLeft() && WatchAd()) ShopActions::GrantAdStarCoins();
     for (const ProductModel& product : Context().ProductList) {
         if (!ShopActions::CheckDailyLimit(product) || CurrentPlayer().HasBoost(product.Type)) continue;
-        const bool isPaid = product.PriceType == ProductPrice::Ad
-                                ? WatchAd()
-                                : CurrentPlayer().XB >= kPursePerProduct * product.Price;
-        if (isPaid && ShopActions::Buy(product.Code)) journal_.Buy("product", product.Code);
+        const bool isBought =
+            product.PriceType == ProductPrice::Ad
+                ? WatchAd() && ShopActions::GrantAdProduct(product.Code)
+                : CurrentPlayer().XB >= kPursePerProduct * product.Price && ShopActions::Buy(product.Code);
+        if (isBought) journal_.Buy("product", product.Code);
     }
 }
 
@@ -175,7 +177,7 @@ void GreedyPlayer::GetPastWall() {
         journal_.Reach(Milestone::PayingRebirth);
         Spend();
     }
-    CurrentPlayer().IsMonsterNext = true;
+    StageActions::SetAutoAdvance(true);
 }
 
 void GreedyPlayer::Farm(double seconds, double strengthWanted) {
@@ -191,14 +193,13 @@ bool GreedyPlayer::HuntGems() {
     const auto isEasy = [&] { return CanKillWithin(EnemyOf(Challenge::None, stage), kEasyFight); };
     int difficulty = SWHelper::Instance().GetMaxDifficulty();
     while (difficulty > 1 && !Supposing(player.LevelDifficultyIndex, difficulty, isEasy)) --difficulty;
-    if (difficulty == 1) return false;
+    if (difficulty == 1 || !StageActions::SetDifficulty(difficulty)) return false;
 
-    const StagePosition wall{player.MonsterLevel, player.MonsterIndex};
-    player.LevelDifficultyIndex = difficulty;
-    player.MonsterLevel = stage;
+    const int wall = player.MonsterLevel;
+    StageActions::SetStage(stage);
     Farm(kHuntSeconds, Strength() + kHuntGain);
-    player.LevelDifficultyIndex = 1;
-    player.MonsterLevel = wall.Level;
+    std::ignore = StageActions::SetDifficulty(1);
+    StageActions::SetStage(wall);
     return true;
 }
 

@@ -90,7 +90,7 @@ void DeployNewestFirst(double command) {
         counts[ship->Code] = std::min(ship->Num, room);
         room -= counts[ship->Code];
     }
-    std::ignore = ShipActions::SetFormation(counts, command);
+    std::ignore = ShipActions::SetFormation(counts);
 }
 
 }  // namespace

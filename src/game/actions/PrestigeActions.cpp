@@ -155,6 +155,7 @@ Outcome CheckTechReset(const std::string& code) {
 }
 
 Outcome ResetTech(const std::string& code) {
+    if (Outcome allowed = CheckTechReset(code); !allowed) return allowed;
     PlayerKJModel2* tech = FindByCode(CurrentPlayer().PlayerKJList, code);
     if (!tech) return Outcome::Refused();
     Money::Credit(CurrentPlayer().NewKJD, tech->NewTotalKJD);
@@ -172,6 +173,7 @@ double GetRequiredSWKJD() {
 }
 
 Outcome ChallengeBoss(Loop loop) {
+    if (Outcome allowed = CheckOnMap2(); !allowed) return allowed;
     GameFileModel2& player = CurrentPlayer();
     if (loop == Loop::Reincarnation) {
         if (player.NewKJD < GetRequiredZSKJD()) return Outcome::Refused("转生科技点不足");
@@ -232,6 +234,10 @@ Outcome ExchangeReincarnationPoints() {
     ++player.SWExchangeCount;
     player.SWKJD += 1;
     return Outcome::Done();
+}
+
+Outcome CheckOnMap2() {
+    return CurrentPlayer().MapIndex >= 2 ? Outcome::Done() : Outcome::Refused("切换2.0开放");
 }
 
 Outcome SwitchToMap2() {

@@ -29,9 +29,10 @@ PlayerKJModel2 GetTech(const std::string& code);
 std::optional<double> GetLimitLevel(const KJModel& item);
 BigValue GetTechCost(const KJModel& item, int levels);
 Outcome BuyTechLevels(const std::string& code, int levels);
-// Changes nothing.
+// The daily limit of ResetTech alone, to ask before its ad. Only a reset uses the limit up, so an ad that was
+// allowed to start is never refused for it.
 Outcome CheckTechReset(const std::string& code);
-// Refunds all that the tech has cost. An ad's reward, so the daily limit is not checked again.
+// Refunds all that the tech has cost.
 Outcome ResetTech(const std::string& code);
 
 // The two loops that end in a boss.
@@ -66,6 +67,8 @@ Outcome ExchangeAds();
 double GetDimensionPointCost();
 Outcome ExchangeReincarnationPoints();
 
+// Whether what only map 2 has is open: the difficulties and the two bosses.
+Outcome CheckOnMap2();
 // Moves a map-1 player to map 2 for good, writes the save and pauses the game, which must then restart to
 // load that map's tables. When the write fails nothing has changed.
 Outcome SwitchToMap2();

@@ -35,7 +35,8 @@ Outcome Unlock(const std::string& code) {
     return Outcome::Done();
 }
 
-Outcome SetFormation(const std::map<std::string, int>& counts, double cap) {
+Outcome SetFormation(const std::map<std::string, int>& counts) {
+    const double cap = Context().GetCurrentQJ().Attributes().ZH;
     double total = 0;
     for (const auto& [code, count] : counts) total += count;
     if (cap < total) return Outcome::Refused("超过旗舰最大编队数量" + PlainNumber(cap));

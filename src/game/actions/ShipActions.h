@@ -12,7 +12,8 @@ namespace tolmira::ShipActions {
 Outcome BuyLevels(const std::string& code, int levels);
 // Buys level 1 at the kind's unlock price.
 Outcome Unlock(const std::string& code);
-// Deploys these counts, by ship code. Kinds that are not named keep theirs.
-Outcome SetFormation(const std::map<std::string, int>& counts, double cap);
+// Deploys these counts, by ship code. Kinds that are not named keep theirs. Their sum must be within the
+// flagship's command.
+Outcome SetFormation(const std::map<std::string, int>& counts);
 
 }  // namespace tolmira::ShipActions

@@ -53,6 +53,13 @@ Outcome Grant(const ProductModel& product) {
     }
 }
 
+Outcome Purchase(const ProductModel& product, double starCoins) {
+    if (Outcome granted = Grant(product); !granted) return granted;
+    CurrentPlayer().XB -= starCoins;
+    CurrentPlayer().BuyRecordList.push_back(product.Code);
+    return Outcome::Done();
+}
+
 }  // namespace
 
 int BoughtToday(const std::string& code) {
@@ -72,16 +79,15 @@ BigValue GoldOf(const ProductModel& product) {
 }
 
 Outcome Buy(const std::string& code) {
-    GameFileModel2& player = CurrentPlayer();
-    const ProductModel* product = FindByCode(Context().ProductList, code);
-    if (!product) return Outcome::Refused();
-    const double price = product->PriceType == ProductPrice::StarCoins ? product->Price : 0;
-    if (player.XB < price) return Outcome::Refused("星币不足");
-    if (Outcome granted = Grant(*product); !granted) return granted;
+    const ProductModel& product = GetByCode(Context().ProductList, code);
+    if (Outcome allowed = CheckDailyLimit(product); !allowed) return allowed;
+    if (product.PriceType != ProductPrice::StarCoins) return Outcome::Refused();
+    if (CurrentPlayer().XB < product.Price) return Outcome::Refused("星币不足");
+    return Purchase(product, product.Price);
+}
 
-    player.XB -= price;
-    player.BuyRecordList.push_back(code);
-    return Outcome::Done();
+Outcome GrantAdProduct(const std::string& code) {
+    return Purchase(GetByCode(Context().ProductList, code), 0);
 }
 
 double StarCoinsPerAd() {

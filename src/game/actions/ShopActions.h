@@ -22,8 +22,8 @@ inline constexpr double StarCoins = 2;
 
 // The shop's products, and its star coins for an ad.
 //
-// A daily limit is checked apart from the purchase, because an ad may come between them: once the ad has been
-// watched, its reward is not refused for the limit.
+// What is paid with an ad has its daily limit checked before the ad: once that has been watched, its reward
+// is not refused for the limit.
 namespace tolmira::ShopActions {
 
 int BoughtToday(const std::string& code);
@@ -31,8 +31,10 @@ double DailyLimit(const ProductModel& product);
 Outcome CheckDailyLimit(const ProductModel& product);
 // What a gold pack pays now.
 BigValue GoldOf(const ProductModel& product);
-// Grants the product, takes its star coins if it costs any, and counts the purchase.
+// Buys a product that costs star coins, within its daily limit.
 Outcome Buy(const std::string& code);
+// The reward of a product's ad. It refuses only a pack that would hold nothing.
+Outcome GrantAdProduct(const std::string& code);
 
 double StarCoinsPerAd();
 Outcome CheckStarCoinAdLeft();

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/actions/BoostActions.h"
 #include "game/actions/OfflineActions.h"
+#include "game/actions/StageActions.h"
 #include "game/battle/PlayerService.h"
 #include "game/framework/PageFormController.h"
 #include "game/framework/PopFormController.h"
@@ -50,7 +51,7 @@ void HomeController::OnFirstFrame() {
     InitBottomButtonEvent();
     InitBuffer();
     Bind("主页/战斗框/战斗倒计时/自动关卡", [this] {
-        CurrentPlayer().IsMonsterNext = !CurrentPlayer().IsMonsterNext;
+        StageActions::SetAutoAdvance(!CurrentPlayer().IsMonsterNext);
         UpdateResource();
     });
     EverySecond(RunMainLoopPass);

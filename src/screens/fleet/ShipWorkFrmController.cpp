@@ -79,7 +79,7 @@ void ShipWorkFrmController::Fill(const Node& row) {
 void ShipWorkFrmController::Confirm(const Callback& update) {
     std::map<std::string, int> counts;
     for (const Node& row : Rows().Children()) counts[row.Name()] = Chosen(row);
-    if (!Succeeded(ShipActions::SetFormation(counts, allowShipNum))) return;
+    if (!Succeeded(ShipActions::SetFormation(counts))) return;
     SaveStore().SaveFile();
     CloseDialog();
     if (update) update();

@@ -4,6 +4,8 @@
 
 #include "core/Numbers.h"
 #include "core/Text.h"
+#include "game/actions/PrestigeActions.h"
+#include "game/actions/StageActions.h"
 #include "game/framework/LevelStep.h"
 #include "game/framework/PopFormController.h"
 #include "game/rules/TechHelpers.h"
@@ -59,13 +61,10 @@ void PageGameController::UpdatePlayerAttribute() {
 
 void PageGameController::UpdateGuanQia() {
     DrawDifficulty();
-    BindOnMap2("调整关卡/难度/min按钮", [this] { SetDifficulty(1); });
-    BindOnMap2("调整关卡/难度/-1按钮",
-               [this] { SetDifficulty(std::max(CurrentPlayer().LevelDifficultyIndex - 1, 1)); });
-    BindOnMap2("调整关卡/难度/+1按钮", [this] {
-        SetDifficulty(std::min(CurrentPlayer().LevelDifficultyIndex + 1, GetMaxDifficultyIndex()));
-    });
-    BindOnMap2("调整关卡/难度/max按钮", [this] { SetDifficulty(GetMaxDifficultyIndex()); });
+    Bind("调整关卡/难度/min按钮", [this] { SetDifficulty(1); });
+    Bind("调整关卡/难度/-1按钮", [this] { SetDifficulty(CurrentPlayer().LevelDifficultyIndex - 1); });
+    Bind("调整关卡/难度/+1按钮", [this] { SetDifficulty(CurrentPlayer().LevelDifficultyIndex + 1); });
+    Bind("调整关卡/难度/max按钮", [this] { SetDifficulty(GetMaxDifficultyIndex()); });
 
     DrawStage();
     Bind("调整关卡/关卡等级/-1按钮", [this] { MoveStage(-Context().GQChangeNum); });
@@ -83,31 +82,25 @@ void PageGameController::BindButtonEvent() {
     Find("功能区/切换按钮").SetActive(isOnMap1);
     Find("功能区/兑换按钮").SetActive(!isOnMap1);
     Bind("功能区/转生按钮", [] { Context().PopFrm->PopZSFrm(); });
-    BindOnMap2("功能区/轮回按钮", [] { Context().PopFrm->PopLHFrm(); });
-    BindOnMap2("功能区/升维按钮", [] { Context().PopFrm->PopSWFrm(); });
+    Bind("功能区/轮回按钮", [] {
+        if (Succeeded(PrestigeActions::CheckOnMap2())) Context().PopFrm->PopLHFrm();
+    });
+    Bind("功能区/升维按钮", [] {
+        if (Succeeded(PrestigeActions::CheckOnMap2())) Context().PopFrm->PopSWFrm();
+    });
     Bind("功能区/切换按钮",
          [this] { Context().PopFrm->PopGame2Frm([this] { Find("功能区/切换按钮").Hide(); }); });
     Bind("功能区/兑换按钮", [] { Context().PopFrm->PopExchangeFrm(); });
 }
 
-void PageGameController::BindOnMap2(std::string_view path, std::function<void()> action) {
-    Bind(path, [action = std::move(action)] {
-        if (CurrentPlayer().MapIndex < 2) return Msg("切换2.0开放");
-        action();
-    });
-}
-
 void PageGameController::SetDifficulty(int difficulty) {
-    CurrentPlayer().LevelDifficultyIndex = difficulty;
+    if (!Succeeded(StageActions::SetDifficulty(difficulty))) return;
     DrawDifficulty();
     RestartFight();
 }
 
 void PageGameController::MoveStage(int stages) {
-    GameFileModel2& player = CurrentPlayer();
-    const int stage = SaturatingAdd(player.MonsterLevel, stages);
-    // The best stage is 0 in a save that has never recorded one.
-    player.MonsterLevel = std::max(stages < 0 ? stage : std::min(stage, player.CurrentMaxMonsterLevel), 1);
+    StageActions::SetStage(SaturatingAdd(CurrentPlayer().MonsterLevel, stages));
     DrawStage();
     RestartFight();
 }

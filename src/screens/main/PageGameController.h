@@ -19,8 +19,6 @@ private:
     void BindButtonEvent();
     void GameMainUpdateThread();
 
-    // Binds a button that works only under the second rule set.
-    void BindOnMap2(std::string_view path, std::function<void()> action);
     void SetDifficulty(int difficulty);
     void MoveStage(int stages);
     void SetStep(int step);

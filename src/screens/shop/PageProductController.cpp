@@ -73,17 +73,21 @@ void PageProductController::UpdateProduct(const Node& row, const ProductModel& i
 
 void PageProductController::RequestProduct(const std::string& code) {
     const ProductModel& product = GetByCode(Context().ProductList, code);
+    if (product.PriceType != ProductPrice::Ad) return BuyProduct(code);
     if (!Succeeded(ShopActions::CheckDailyLimit(product))) return;
-    if (product.PriceType == ProductPrice::StarCoins) {
-        BuyProduct(code);
-    } else if (product.PriceType == ProductPrice::Ad) {
-        Ad.SetRewardValue(code, [this](const std::string& tag) { AdReward(tag); });
-        Ad.ShowAd();
-    }
+    Ad.SetRewardValue(code, [this](const std::string& tag) { AdReward(tag); });
+    Ad.ShowAd();
 }
 
 void PageProductController::BuyProduct(const std::string& code) {
-    if (!Succeeded(ShopActions::Buy(code))) return;
+    if (Succeeded(ShopActions::Buy(code))) AfterPurchase(code);
+}
+
+void PageProductController::AdReward(const std::string& tag) {
+    if (Succeeded(ShopActions::GrantAdProduct(tag))) AfterPurchase(tag);
+}
+
+void PageProductController::AfterPurchase(const std::string& code) {
     const ProductModel& product = GetByCode(Context().ProductList, code);
     if (product.Type == ProductType::Gold)
         Msg("获得金币：" + FormatNumberWithUnit(ShopActions::GoldOf(product)));

@@ -18,9 +18,8 @@ public:
     void Initialize();
     void ShowList();
     static void UpdateProduct(const Node& row, const ProductModel& item);
-    // The daily limit has been checked before this, and before any ad.
     void BuyProduct(const std::string& code);
-    void AdReward(const std::string& tag) { BuyProduct(tag); }
+    void AdReward(const std::string& tag);
 
     static double GetAwardXB();
     static double GetProductLimit(const ProductModel& item);
@@ -31,6 +30,7 @@ private:
     Node Rows() const { return Find("列表框/视图/Viewport/Content"); }
     void RequestProduct(const std::string& code);
     void RequestStarCoins();
+    void AfterPurchase(const std::string& code);
     void AfterChange();
     void DrawHeader();
 
