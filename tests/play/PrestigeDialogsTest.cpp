@@ -149,7 +149,8 @@ TEST_F(PrestigeDialogs, TheFeeBuysItsFightAlsoWhileAnotherChallengesLastShotIsIn
     for (const int running : {int{RuneType::Crit}, int{Challenge::DimensionBoss}}) {
         PlayVeteran(kMightyShip, [](GameFileModel2& player) { player.LHCount = 0; });
         Context().FbType = running;
-        WaitInSteps(400, 0.01, [&] { return Holds(game->Sounds(), "音效/attack"); });
+        bool hasFired = false;
+        WaitInSteps(400, 0.01, [&] { return hasFired = hasFired || Holds(game->Sounds(), "音效/attack"); });
         EXPECT_THAT(ChallengeIn("轮回"), IsEmpty());
         WaitInSteps(20, 0.01, [&] { return !game->Shown("敌方飞船"); });
         WaitInSteps(400, 0.01, [&] { return game->Shown("敌方飞船"); });
