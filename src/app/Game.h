@@ -29,7 +29,6 @@ public:
     ~Game();
 
     Node Root() const { return engine_.Root(); }
-    QuickScene& Scene() const { return *scene_; }
     bool HasQuit() const { return engine_.IsQuitRequested(); }
 
     // Runs that much game time in one or more frames. After a quit it does nothing.

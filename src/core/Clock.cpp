@@ -69,8 +69,4 @@ void Clock::Advance(Duration duration) {
     fixedTime = Now() + duration;
 }
 
-void Clock::FollowSystem() {
-    fixedTime = kFollowsSystem;
-}
-
 }  // namespace tolmira

@@ -37,7 +37,6 @@ std::int64_t UnixSeconds();
 // Stops the clock at this time; from then on only Set and Advance move it.
 void Set(DateTime time);
 void Advance(Duration duration);
-void FollowSystem();
 
 }  // namespace Clock
 }  // namespace tolmira

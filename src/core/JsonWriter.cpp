@@ -35,10 +35,6 @@ void JsonWriter::Value(int value) {
     AppendNumber(text_, value);
 }
 
-void JsonWriter::Value(std::int64_t value) {
-    AppendNumber(text_, value);
-}
-
 void JsonWriter::Value(double value) {
     // JSON has no infinity or NaN, and a save that cannot be read back would lose everything.
     if (AppendNumber(text_, ToFinite(value)).find_first_of(".e") == std::string_view::npos) text_ += ".0";

@@ -32,7 +32,6 @@ private:
 
     void Value(bool value);
     void Value(int value);
-    void Value(std::int64_t value);
     void Value(double value);
     void Value(const std::string& value);
     void Value(const BigValue& value);

@@ -69,7 +69,6 @@ void Engine::Close() {
 
 void Engine::Tap(const Node& hit) {
     if (!hit || quitRequested_) return;
-    selected_ = hit;
     // A copy, because a handler may rebind its own button.
     if (const auto handler = hit.Object()->ClickHandler) return Log::Guarded(handler);
     for (Node node = hit; node; node = node.Parent()) {

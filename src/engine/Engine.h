@@ -25,8 +25,6 @@ public:
 
     Platform& Device() const { return platform_; }
     Node Root() const { return root_; }
-    // The object that was tapped last.
-    Node Selected() const { return selected_; }
 
     // The time of day for which the running frame was made. Unlike the clock, it does not jump when the
     // machine sleeps in the middle of the frame.
@@ -63,7 +61,6 @@ private:
 
     Platform& platform_;
     Node root_;
-    Node selected_;
     std::vector<std::shared_ptr<Component>> components_;
     std::list<Routine> routines_;
     Routine* running_ = nullptr;
