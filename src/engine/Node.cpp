@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
 #include "engine/Engine.h"
 
 namespace tolmira {
@@ -13,6 +14,11 @@ T PropertyOf(const SceneObject* object, const char* name) {
     SceneObject::Value value = object->Get(name);
     T* held = std::get_if<T>(&value);
     return held ? std::move(*held) : T{};
+}
+
+// An absent owner is no fault: it was destroyed, or its own absence has been dealt with.
+void ReportMissing(const Node& owner, const std::string& what) {
+    if (owner) Log::Write(Log::Level::Exception, "scene object \"" + owner.Name() + "\" has no " + what);
 }
 
 Task<> DestroyLater(Node node, double seconds) {
@@ -44,6 +50,12 @@ Node Node::Parent() const {
 }
 
 Node Node::Find(std::string_view path) const {
+    Node found = TryFind(path);
+    if (!found) ReportMissing(*this, "child " + std::string(path));
+    return found;
+}
+
+Node Node::TryFind(std::string_view path) const {
     SceneObject* object = Object();
     while (object) {
         const std::size_t slash = path.find('/');
@@ -56,7 +68,9 @@ Node Node::Find(std::string_view path) const {
 
 Node Node::Child(int index) const {
     const std::vector<Node> children = Children();
-    return index >= 0 && index < std::ssize(children) ? children[static_cast<std::size_t>(index)] : Node();
+    if (index >= 0 && index < std::ssize(children)) return children[static_cast<std::size_t>(index)];
+    ReportMissing(*this, "child #" + std::to_string(index));
+    return {};
 }
 
 std::vector<Node> Node::Children() const {
@@ -123,7 +137,7 @@ void Node::SetCentre(Point centre) const {
 }
 
 void Node::Play(std::string_view clip) const {
-    if (SceneObject* object = Object()) object->Play(clip);
+    if (*this && !Object()->Play(clip)) ReportMissing(*this, "clip " + std::string(clip));
 }
 
 bool Node::HasProperty(const char* name) const {

@@ -15,6 +15,7 @@ namespace tolmira {
 //
 // A handle that found nothing, or whose object was destroyed, is absent: it converts to false, changing it
 // does nothing, and reading it gives an empty value. Setting a property that a present object lacks throws.
+// Asking a present object for a child or a clip that it lacks is logged as a fault, so no typo goes unseen.
 class Node {
 public:
     Node() = default;
@@ -28,6 +29,8 @@ public:
     Node Parent() const;
     // Follows a path of child names joined by "/". Hidden objects are found too.
     Node Find(std::string_view path) const;
+    // The same where absence is expected: finding nothing is no fault.
+    Node TryFind(std::string_view path) const;
     Node Child(int index) const;
     std::vector<Node> Children() const;
 

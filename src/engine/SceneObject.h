@@ -42,7 +42,8 @@ public:
 
     virtual Point Centre() const = 0;
     virtual void SetCentre(Point centre) = 0;
-    virtual void Play(std::string_view clip) = 0;
+    // False when the object has no such clip.
+    virtual bool Play(std::string_view clip) = 0;
 
     virtual SceneObject& Instantiate(std::string_view templatePath) = 0;
     virtual void Destroy() = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 
@@ -58,7 +59,8 @@ void SetChildActive(const Node& element, bool active) {
 }
 
 void AddListener(const Node& element, std::function<void()> action) {
-    if (element.HasProperty("pressed")) element.OnClick(std::move(action));
+    if (element.HasProperty("pressed")) return element.OnClick(std::move(action));
+    if (element) Log::Write(Log::Level::Exception, "scene object \"" + element.Name() + "\" is no button");
 }
 
 void Show(const Node& element) {

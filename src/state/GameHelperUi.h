@@ -21,7 +21,8 @@ void SetTextColor(const Node& element, float red, float green, float blue, float
 void SetMeshTextColor(const Node& element, std::string_view color);
 void SetImageColor(const Node& element, std::string_view color);
 void SetChildActive(const Node& element, bool active);
-// Makes `action` the button's only click handler. An element that is no button is left alone.
+// Makes `action` the button's only click handler. An element that is no button is left alone, and
+// logged as a fault.
 void AddListener(const Node& element, std::function<void()> action);
 // Makes the element opaque and clickable, or neither, and leaves it active.
 void Show(const Node& element);

@@ -3,6 +3,7 @@
 #include "engine/Worker.h"
 #include "platform/qt/Stage.h"
 #include "play/PlayTest.h"
+#include "state/GameHelperUi.h"
 
 namespace tolmira {
 namespace {
@@ -60,6 +61,18 @@ TEST_F(EngineLayer, ADestroyedObjectIsAbsentAtOnceEvenInsideItsOwnHandler) {
     game->Tap(row.Find("max按钮"));
     game->Wait(2);
     EXPECT_FALSE(row);
+}
+
+TEST_F(EngineLayer, AMistypedNameIsLoggedAsAFaultUnlessAbsenceIsExpected) {
+    row.TryFind("typo").Find("名称").Show();
+    EXPECT_THAT(TakeExceptions(), IsEmpty());
+
+    row.Find("max按钮/typo").Find("名称").Show();
+    row.Child(99).Show();
+    row.Play("slip");
+    GameHelper::AddListener(row.Find("名称"), [] {});
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("max按钮/typo"), HasSubstr("#99"), HasSubstr("slip"),
+                                              HasSubstr("no button")));
 }
 
 TEST_F(EngineLayer, AChangeHandlerRunsOnlyForANewValue) {

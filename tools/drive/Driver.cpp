@@ -8,6 +8,7 @@
 #include "app/DataFolder.h"
 #include "app/Game.h"
 #include "core/Log.h"
+#include "core/Numbers.h"
 #include "core/Random.h"
 #include "core/Text.h"
 #include "drive/Pointer.h"
@@ -225,9 +226,10 @@ Node Driver::Find(std::string_view path) const {
         if (start == 0) {
             node = FindAnywhere(Root(), segment);
         } else if (segment.starts_with('#') && IsAllDigits(segment.substr(1))) {
-            node = node.Child(ParseInt(segment.substr(1)).value_or(-1));
+            const int index = ParseInt(segment.substr(1)).value_or(kMaxInt);
+            node = index < std::ssize(node.Children()) ? node.Child(index) : Node();
         } else {
-            node = node.Find(segment);
+            node = node.TryFind(segment);
         }
         start += segment.size() + 1;
     }

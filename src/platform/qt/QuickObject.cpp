@@ -78,10 +78,9 @@ void QuickObject::SetCentre(Point centre) {
                       Middle(item_));
 }
 
-void QuickObject::Play(std::string_view clip) {
-    if (auto* animation = item_.findChild<QObject*>(ToQString(clip), Qt::FindDirectChildrenOnly)) {
-        QMetaObject::invokeMethod(animation, "restart");
-    }
+bool QuickObject::Play(std::string_view clip) {
+    auto* animation = item_.findChild<QObject*>(ToQString(clip), Qt::FindDirectChildrenOnly);
+    return animation && QMetaObject::invokeMethod(animation, "restart");
 }
 
 SceneObject& QuickObject::Instantiate(std::string_view templatePath) {

@@ -30,7 +30,7 @@ public:
     Point Centre() const override;
     void SetCentre(Point centre) override;
     // A clip is an animation with that objectName, declared directly in the item.
-    void Play(std::string_view clip) override;
+    bool Play(std::string_view clip) override;
 
     SceneObject& Instantiate(std::string_view templatePath) override;
     void Destroy() override;

@@ -84,7 +84,7 @@ Task<> PageShipController::DrawRows(bool isCreate) {
 }
 
 void PageShipController::UpdateShip(const std::string& code, Node shipObject, bool isShow) {
-    const Node row = shipObject ? shipObject : Rows().Find(code);
+    const Node row = shipObject ? shipObject : Rows().TryFind(code);
     if (!row) return;
     row.SetActive(isShow);
     row.Find("飞船解锁").Hide();

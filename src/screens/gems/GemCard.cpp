@@ -39,8 +39,11 @@ void Show(const Node& card, const EquipmentModel2& gem, Style style) {
     GameHelper::SetMeshText(card.Find("宝石等级/等级txt"), fmt::format("LV.{}", gem.Level));
     GameHelper::SetMeshText(card.Find("宝石等级/品质txt"), gem.GetQualityTypeName());
     DrawAttributes(card.Find("属性列表"), gem.EquipmentTypeList, style);
-    card.Find("锁定").SetSprite(gem.IsLock ? "第二/锁定2" : "第二/解锁2");
-    GameHelper::SetButtonText(card.Find("按钮框/锁定按钮btn"), gem.IsLock ? "解锁" : "锁定");
+    // The worn gem's panel has no lock.
+    if (const Node lock = card.TryFind("锁定")) {
+        lock.SetSprite(gem.IsLock ? "第二/锁定2" : "第二/解锁2");
+        GameHelper::SetButtonText(card.Find("按钮框/锁定按钮btn"), gem.IsLock ? "解锁" : "锁定");
+    }
     card.Show();
 }
 

@@ -21,8 +21,8 @@ public:
     GemSaleRule Rule() const;
 
 private:
-    Node LevelBox() const { return panel_.Find("其他/等级/输入框"); }
-    Node SameAttributesBox() const { return panel_.Find("其他/同词条数量/输入框"); }
+    Node LevelBox() const { return panel_.TryFind("其他").Find("等级/输入框"); }
+    Node SameAttributesBox() const { return panel_.TryFind("其他").Find("同词条数量/输入框"); }
 
     Node panel_;
 };

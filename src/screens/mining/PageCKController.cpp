@@ -198,8 +198,9 @@ void PageCKController::ShowXqShipList(bool isCreate) {
     if (isCreate) DestroyChild(PlanetRows());
     std::vector<PlayerXqModel2> planets = CurrentPlayer().PlayerXqList;
     std::ranges::stable_sort(planets, {}, &PlayerXqModel2::Index);
+    // The rows are missing for the one frame in which they are being rebuilt.
     for (const PlayerXqModel2& planet : planets)
-        DrawMining(isCreate ? CreatePlanetRow(planet) : PlanetRows().Find(RowName(planet)), planet);
+        DrawMining(isCreate ? CreatePlanetRow(planet) : PlanetRows().TryFind(RowName(planet)), planet);
 }
 
 Node PageCKController::CreatePlanetRow(const PlayerXqModel2& planet) {

@@ -19,7 +19,7 @@ void ReportFailure(const std::string& cause) {
 
 HttpTool& HttpTool::Instance() {
     const Node root = Engine::Current().Root();
-    if (auto* instance = root.Find("HttpTool").FindComponent<HttpTool>()) return *instance;
+    if (auto* instance = root.TryFind("HttpTool").FindComponent<HttpTool>()) return *instance;
     return root.Instantiate("web/HttpTool").AddComponent<HttpTool>();
 }
 
