@@ -109,6 +109,11 @@ struct Driver::Parts {
         return Pointer::Aim(*QuickScene::ItemOf(node));
     }
 
+    QPointF Reach(const Node& node) {
+        if (const std::optional<QPointF> point = Aim(node)) return *point;
+        throw std::runtime_error(node.Name() + (node.IsActive() ? " is covered" : " is hidden"));
+    }
+
     DataFolder Folder;
     QQuickRenderControl Renderer;
     HiddenWindow Window;
@@ -141,9 +146,22 @@ void Driver::Tap(const Node& node) {
 }
 
 void Driver::TapWithoutSettling(const Node& node) {
-    const std::optional<QPointF> point = parts_->Aim(node);
-    if (!point) throw std::runtime_error(node.Name() + (node.IsActive() ? " is covered" : " is hidden"));
-    Pointer::Click(parts_->Window, *point);
+    Pointer::Click(parts_->Window, parts_->Reach(node));
+}
+
+void Driver::DoubleClick(const Node& node) {
+    const QPointF point = parts_->Reach(node);
+    Pointer::Click(parts_->Window, point);
+    Settle();
+    parts_->Renderer.polishItems();
+    Pointer::ClickAgain(parts_->Window, point);
+    Settle();
+}
+
+void Driver::Drag(const Node& node, Point by) {
+    const QPointF from = parts_->Reach(node);
+    Pointer::Drag(parts_->Window, from, from + QPointF(by.X, by.Y));
+    Settle();
 }
 
 bool Driver::CanTap(const Node& node) {

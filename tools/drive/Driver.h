@@ -39,6 +39,10 @@ public:
     void Tap(const Node& node);
     // Leaves out the settling, to catch the game in the middle of what the tap began.
     void TapWithoutSettling(const Node& node);
+    // Two clicks in quick succession on one spot, whatever is there by the second. Two taps never count as
+    // that.
+    void DoubleClick(const Node& node);
+    void Drag(const Node& node, Point by);
     void Type(std::string_view path, std::string_view text);
     void Slide(std::string_view path, double value);
     void Wait(double seconds);

@@ -6,6 +6,20 @@
 namespace tolmira::Pointer {
 namespace {
 
+// Milliseconds between two events. The pointer keeps its own time, apart from the game's.
+constexpr ulong kShortPause = 20;
+constexpr ulong kLongPause = 10000;
+
+void Send(QQuickWindow& window, QEvent::Type type, QPointF point, ulong pause = kShortPause) {
+    static ulong timestamp = 0;
+    timestamp += pause;
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
+    event.setTimestamp(timestamp);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
 bool TakesClicks(const QQuickItem& item) {
     return item.isEnabled() && (item.inherits("QQuickMouseArea") || item.inherits("QQuickTextInput"));
 }
@@ -52,15 +66,23 @@ std::optional<QPointF> Aim(QQuickItem& item) {
 }
 
 void Click(QQuickWindow& window, QPointF point) {
-    // Far enough apart never to make a double click.
-    static ulong timestamp = 0;
-    timestamp += 1000;
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, point, point, point, Qt::LeftButton, held, Qt::NoModifier);
-        event.setTimestamp(++timestamp);
-        QCoreApplication::sendEvent(&window, &event);
-    }
+    Send(window, QEvent::MouseButtonPress, point, kLongPause);
+    Send(window, QEvent::MouseButtonRelease, point);
+}
+
+void ClickAgain(QQuickWindow& window, QPointF point) {
+    for (const auto type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        Send(window, type, point);
+}
+
+void Drag(QQuickWindow& window, QPointF from, QPointF to) {
+    constexpr int kSteps = 20;
+    Send(window, QEvent::MouseButtonPress, from, kLongPause);
+    for (int step = 1; step <= kSteps; ++step)
+        Send(window, QEvent::MouseMove, from + (to - from) * step / kSteps);
+    // Coming to rest first, so that a list does not glide on.
+    Send(window, QEvent::MouseButtonRelease, to, kLongPause);
 }
 
 }  // namespace tolmira::Pointer

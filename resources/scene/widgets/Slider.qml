@@ -1,7 +1,7 @@
 import QtQuick
 import Tolmira
 
-// Picks a whole number by dragging.
+// Picks a whole number by a tap or a sideways drag. An upward or downward drag is left to the list it stands in.
 Item {
     id: slider
     property real minimum: 0
@@ -24,6 +24,10 @@ Item {
         color: slider.maximum > slider.minimum ? Theme.accent : Theme.line
     }
     MouseArea {
+        property point pressedAt
+        // Which way the pointer first went: Qt.Horizontal or Qt.Vertical, and 0 while this may still be a tap.
+        property int direction: 0
+
         function follow(mouse) {
             const share = Math.max(0, Math.min(1, (mouse.x - handle.width / 2) / slider.travel))
             slider.value = Math.round(slider.minimum + share * (slider.maximum - slider.minimum))
@@ -31,8 +35,17 @@ Item {
 
         anchors.fill: parent
         enabled: slider.maximum > slider.minimum
-        preventStealing: true
-        onPressed: mouse => follow(mouse)
-        onPositionChanged: mouse => follow(mouse)
+        preventStealing: pressed && direction === Qt.Horizontal
+        onPressed: mouse => {
+            pressedAt = Qt.point(mouse.x, mouse.y)
+            direction = 0
+        }
+        onPositionChanged: mouse => {
+            const across = Math.abs(mouse.x - pressedAt.x)
+            const along = Math.abs(mouse.y - pressedAt.y)
+            if (!direction && Math.max(across, along) > drag.threshold) direction = across > along ? Qt.Horizontal : Qt.Vertical
+            if (direction === Qt.Horizontal) follow(mouse)
+        }
+        onReleased: mouse => { if (!direction) follow(mouse) }
     }
 }

@@ -40,7 +40,8 @@ void QuickScene::Prepare() {
     QGuiApplication::setFont(QFont("Noto Sans CJK SC"));
 }
 
-QuickScene::QuickScene(QQuickWindow& window) : animationClock_(std::make_unique<AnimationClock>()) {
+QuickScene::QuickScene(QQuickWindow& window)
+    : animationClock_(std::make_unique<AnimationClock>()), doubleClickGuard_(window) {
     qml_.addImportPath("qrc:/");
     qml_.addImageProvider("sprite", new SpriteProvider);
     qml_.rootContext()->setContextProperty("stage", &stage_);

@@ -10,6 +10,7 @@
 
 #include "core/Clock.h"
 #include "engine/Node.h"
+#include "platform/qt/DoubleClickGuard.h"
 #include "platform/qt/QuickObject.h"
 #include "platform/qt/Stage.h"
 
@@ -45,6 +46,7 @@ private:
     void Forget(QQuickItem& item);
 
     std::unique_ptr<AnimationClock> animationClock_;
+    DoubleClickGuard doubleClickGuard_;
     Stage stage_{*this};
     QQmlEngine qml_;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
