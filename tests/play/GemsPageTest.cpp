@@ -145,11 +145,13 @@ TEST_F(GemsPage, AutoSaleKeepsItsQualitiesButNotItsThresholdsAcrossARestart) {
     save("x", "0");
     EXPECT_EQ(game->Text(kLevelBox), "40");
     EXPECT_EQ(game->Text(kSameBox), "");
+    EXPECT_EQ(game->Find(kLevelBox).TextProperty("placeholder"), "保持不变");
     EXPECT_THAT(CurrentPlayer().AutoSaleEquipmentList, ElementsAre(2, 10));
 
     game->Tap(kBar + "批量出售按钮");
     EXPECT_FALSE(game->Find(kSale + "/内容/#9").IsChecked());
     EXPECT_EQ(game->Text(kLevelBox), "");
+    EXPECT_EQ(game->Find(kLevelBox).TextProperty("placeholder"), "不启用");
     game->Tap(kSale + "/标题/关闭按钮");
     EXPECT_FALSE(game->Shown(kSale));
 
@@ -184,14 +186,16 @@ TEST_F(GemsPage, AWipedGemCanNoLongerBeUsed) {
     EXPECT_EQ(CurrentPlayer().NewJB, 0);
 }
 
-TEST_F(GemsPage, OpenPanelsCoverNoControlAndCanBeDismissed) {
+TEST_F(GemsPage, OpenPanelsCoverOnlyTheLoadoutsDuringASaleAndCanBeDismissed) {
     Open({Gem("a", 1, 1, 9), Worn(Gem("b", 1, 1, 5), 1)});
     game->Tap(kBag + "/#0");
     for (const std::string& opener : {kBag + "/#0", kBar + "批量出售按钮"}) {
         game->Tap(opener);
         for (const std::string& path :
-             {kBag + "/#99", kSlots + "/#4", kBar + "页码/#4", kBar + "自动出售按钮", kEquip, kUnequip})
+             {kBag + "/#99", kSlots + "/#4", kBar + "自动出售按钮", kEquip, kUnequip})
             EXPECT_TRUE(game->CanTap(game->Find(path))) << path;
+        for (const Node& loadout : game->Find(kBar + "页码").Children())
+            EXPECT_NE(game->CanTap(loadout), game->Shown(kSale)) << loadout.Name();
     }
     game->Tap(kWornCard + "/关闭按钮");
     EXPECT_FALSE(game->Shown(kBagCard) || game->Shown(kWornCard));

@@ -63,5 +63,20 @@ TEST_F(TextEntry, TakesAPasteAlsoAfterTheGameHasClearedIt) {
     }
 }
 
+TEST_F(TextEntry, TypingReplacesACountButAddsToACode) {
+    const std::string count = "宝石页面/批量出售/其他/等级/输入框";
+    const auto append = [&](const std::string& box) {
+        game->Type(box, "4");
+        game->Tap(box);
+        Press(Qt::Key_2, Qt::NoModifier, "2");
+        return game->Text(box);
+    };
+    game->Tap("宝石按钮");
+    game->Tap("宝石页面/按钮框/批量出售按钮");
+    EXPECT_EQ(append(count), "2");
+    game->Tap("系统按钮");
+    EXPECT_EQ(append(input), "42");
+}
+
 }  // namespace
 }  // namespace tolmira

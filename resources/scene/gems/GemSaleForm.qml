@@ -6,6 +6,7 @@ Panel {
     id: form
     objectName: "批量出售"
     default property alias extras: fields.data
+    readonly property bool forAutoSale: save.visible
 
     height: actions.y + Theme.touch + Theme.gap
     visible: false
@@ -18,7 +19,12 @@ Panel {
         height: Theme.touch
 
         Label { id: heading; objectName: "文本"; x: 12; height: parent.height; size: Theme.large; bold: true; ink: Theme.accent }
-        Label { x: heading.width + 24; height: parent.height; text: "符合任一条件的宝石都会售出"; size: 13; ink: Theme.muted }
+        Label {
+            x: heading.width + 24; height: parent.height
+            text: form.forAutoSale ? "此后掉落的宝石，符合任一条件即售出" : "背包中未锁定的宝石，符合任一条件即售出"
+            size: 13
+            ink: Theme.muted
+        }
         GemCross { objectName: "关闭按钮"; onTapped: stage.tap(this) }
     }
     Column {
@@ -53,6 +59,6 @@ Panel {
         y: fields.y + fields.height + Theme.gap
 
         Button { objectName: "出售按钮"; width: 220; caption: "出售"; tint: Theme.warning }
-        Button { objectName: "自动出售按钮"; width: 220; caption: "保存自动出售设置" }
+        Button { id: save; objectName: "自动出售按钮"; width: 220; caption: "保存自动出售设置" }
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Tolmira
 
-// The compare panels and the sale form take their room from the bag, and so cover nothing of the page. There
-// is room for only one of them: while both are open, the compare panels stand over the battle.
+// The compare panels and the sale form take their room from the bag; the form also covers the loadout buttons.
+// There is room for only one of them: while both are open, the compare panels stand over the battle.
 Page {
     id: page
     objectName: "宝石页面"
@@ -13,7 +13,7 @@ Page {
         height: Theme.touch
 
         Label { id: label; width: 118; height: parent.height; horizontalAlignment: Text.AlignRight; size: 15 }
-        Input { objectName: "输入框"; x: 126; numeric: true; placeholder: "不启用" }
+        Input { objectName: "输入框"; x: 126; numeric: true; placeholder: sale.forAutoSale ? "保持不变" : "不启用" }
     }
 
     PageHeader {
@@ -45,6 +45,14 @@ Page {
                 Button { required property int index; objectName: "方案" + caption; width: Theme.touch; caption: index + 1 }
             }
         }
+        Panel {
+            anchors.fill: loadouts
+            visible: sale.visible
+            border.color: sale.border.color
+
+            Blocker {}
+            Label { anchors.fill: parent; centered: true; text: "关闭下方面板后可切换方案"; size: 13; ink: Theme.muted }
+        }
     }
     ListBox { below: bar; above: sale.visible ? sale : compare.open ? compare : null; columns: 7 }
     GemCompare {
@@ -66,6 +74,14 @@ Page {
 
             Threshold { objectName: "等级"; caption: "等级低于" }
             Threshold { objectName: "同词条数量"; caption: "同词条数量少于" }
+        }
+        Label {
+            width: parent.width
+            visible: sale.forAutoSale
+            centered: true
+            text: "这两项留空则保持原值，填 0 关闭；重启游戏后需重新填写"
+            size: 13
+            ink: Theme.muted
         }
     }
 }

@@ -33,5 +33,7 @@ Rectangle {
         font.pixelSize: Theme.body
         selectByMouse: true
         inputMethodHints: box.numeric ? Qt.ImhDigitsOnly : Qt.ImhNone
+        // So that what is typed replaces the number, and is not joined to it.
+        onActiveFocusChanged: if (activeFocus && box.numeric) selectAll()
     }
 }

@@ -44,7 +44,6 @@ void EquipmentController::EquipPageButtonEvent() {
 
 void EquipmentController::SwitchLoadout(int page) {
     if (!Succeeded(GemActions::SelectLoadout(page))) return;
-    Board().SalePanel().ShowButtonFor(GemSalePanel::Use::AutoSale);
     Board().ShowCurrentList();
     EquipPageButtonEvent();
 }

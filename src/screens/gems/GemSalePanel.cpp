@@ -25,13 +25,9 @@ void GemSalePanel::Open(Use use, const GemSaleRule& rule) const {
     LevelBox().SetText(ThresholdText(rule.BelowLevel));
     SameAttributesBox().SetText(ThresholdText(rule.BelowSameAttributes));
     GameHelper::SetText(panel_.Find("标题/文本"), use == Use::BulkSale ? "宝石出售" : "设置自动出售");
-    ShowButtonFor(use);
-    panel_.Show();
-}
-
-void GemSalePanel::ShowButtonFor(Use use) const {
     panel_.Find("按钮框/出售按钮").SetActive(use == Use::BulkSale);
     panel_.Find("按钮框/自动出售按钮").SetActive(use == Use::AutoSale);
+    panel_.Show();
 }
 
 GemSaleRule GemSalePanel::Rule() const {

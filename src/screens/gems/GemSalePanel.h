@@ -15,8 +15,6 @@ public:
 
     void Open(Use use, const GemSaleRule& rule) const;
     void Close() const { panel_.Hide(); }
-    // Shows the action button of that use, and hides the other.
-    void ShowButtonFor(Use use) const;
     // A box that holds no 32-bit integer sets no threshold.
     GemSaleRule Rule() const;
 
