@@ -23,7 +23,7 @@ export QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true
 for save in new late; do
     rm -rf "$data"
     "$1/tolmira-monkey" --start "$save" --actions 0 --keep "$data" >/dev/null 2>&1
-    # A stamp in the future means no absence, and an enemy far ahead takes ten volleys a second without dying.
+    # A stamp in the future means no absence, and an enemy far ahead takes the fastest fire without dying.
     [[ $save == new ]] ||
         sed -i 's/"_LastModifyTime": "20/"_LastModifyTime": "29/; s/"MonsterLevel": /&9/' "$data/fileskvdo_2.txt"
     open_window "$1/tolmira"

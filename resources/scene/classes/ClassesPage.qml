@@ -8,7 +8,7 @@ Page {
         id: header
 
         Label { height: parent.height; text: "舰种"; size: Theme.title; bold: true; ink: Theme.accent }
-        Label { x: 60; height: parent.height; text: "解锁一个舰种的全部飞船后即可升级\n加成只对尚未切换 2.0 的旧存档生效"; size: Theme.small; ink: Theme.muted }
+        Label { x: 60; height: parent.height; text: "解锁一个舰种的全部飞船后即可升级\n加成仅限未切换 2.0 的旧存档，舰种宝石没有效果"; size: Theme.small; ink: Theme.muted }
         Row {
             objectName: "升级挡位边框"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
