@@ -54,6 +54,15 @@ TEST_F(Gestures, BothClicksCountOnOneButtonEvenIfTheFirstRebuildsIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Gestures, ADoubleClickUnlocksAFlagshipWithoutBuyingItsNextLevel) {
+    Play([](GameFileModel2& player) { player.XB = 1e9; });
+    game->Tap("旗舰按钮");
+    for (const int level : {1, 3}) {
+        game->DoubleClick(game->Find("1002/按钮框/解锁"));
+        EXPECT_EQ(GetByCode(CurrentPlayer().PlayerQJList, "1002").Level, level);
+    }
+}
+
 TEST_F(Gestures, ADragOnASliderScrollsOrSlidesByItsDirection) {
     Play([](GameFileModel2& player) { player.PlayerShipList[3] = {"5004", 1, 1, 20, 3}; });
     game->Tap("飞船按钮");

@@ -56,7 +56,12 @@ Item {
         x: card.width - 120
         y: 26
 
-        Button { objectName: "解锁"; width: 104; height: 60; tint: card.owned ? Theme.primary : Theme.warning }
+        Button {
+            objectName: "解锁"
+            width: 104; height: 60
+            purpose: card.owned ? "upgrade" : "unlock"
+            tint: card.owned ? Theme.primary : Theme.warning
+        }
         Button {
             objectName: "上阵"
             y: 70; width: 104; height: 48

@@ -8,6 +8,7 @@ Rectangle {
     property alias labelName: label.objectName
     property alias size: label.size
     property alias label: label
+    property alias purpose: area.purpose
     property color tint: Theme.primary
     readonly property alias pressed: area.pressed
 

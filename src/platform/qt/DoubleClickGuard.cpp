@@ -9,10 +9,11 @@
 namespace tolmira {
 namespace {
 
-QString PathOf(const QQuickItem* item) {
-    QString path;
-    for (; item; item = item->parentItem()) path.prepend("/" + item->objectName());
-    return path;
+QString IdentityOf(const QQuickItem& area) {
+    QString identity = area.property("purpose").toString();
+    for (const QQuickItem* item = &area; item; item = item->parentItem())
+        identity += "/" + item->objectName();
+    return identity;
 }
 
 }  // namespace
@@ -32,8 +33,8 @@ void DoubleClickGuard::OnRelease(QPointerEvent& release) {
         // Lists and inputs take presses too, but those are no clicks on a button.
         if (!pressed || !pressed->inherits("QQuickMouseArea")) continue;
 
-        Click click{PathOf(pressed), point.scenePosition(), release.timestamp()};
-        if (lastCounted_ && lastCounted_->Path != click.Path && Doubles(*lastCounted_, click.Place)) {
+        Click click{IdentityOf(*pressed), point.scenePosition(), release.timestamp()};
+        if (lastCounted_ && lastCounted_->Button != click.Button && Doubles(*lastCounted_, click.Place)) {
             // A button that loses the pointer before its release is not clicked.
             release.setExclusiveGrabber(point, nullptr);
         } else {

@@ -10,14 +10,14 @@ namespace tolmira {
 // in the window.
 //
 // A click that follows another at once, on the same spot, counts only if it is on the same button. Buttons
-// are told apart by their paths, so one that the first click rebuilt is still the same.
+// are told apart by their paths and `purpose`, so one that the first click rebuilt is still the same.
 class DoubleClickGuard : public QObject {
 public:
     explicit DoubleClickGuard(QQuickWindow& window) { window.installEventFilter(this); }
 
 private:
     struct Click {
-        QString Path;
+        QString Button;
         QPointF Place;
         quint64 ReleasedAt = 0;
     };
