@@ -31,6 +31,11 @@ struct TaskResult<void> {
 //
 // Take its arguments by value, since it outlives the call that made it. Awaiting it gives its result or
 // throws its exception.
+//
+// What follows a co_await, of a Task, a Future or any other awaitable, must not build an aggregate in braces
+// (`Info{…}`, or `{…}` for a parameter of aggregate type) that has a member with a destructor: GCC 12
+// compiles it without a word, then destroys that temporary twice, and frees its members' memory twice. Name
+// the aggregate, or what is to be awaited, in a statement of its own first.
 template <class T = void>
 class [[nodiscard]] Task {
 public:

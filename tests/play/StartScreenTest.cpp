@@ -1,6 +1,10 @@
 #include <filesystem>
+#include <latch>
+#include <thread>
 
+#include "core/ScratchFolder.h"
 #include "platform/local/Database.h"
+#include "platform/local/LocalBackend.h"
 #include "play/PlayTest.h"
 
 namespace tolmira {
@@ -17,10 +21,21 @@ protected:
         game->Tap(box + "/确认按钮btn");
     }
 
-    std::vector<Database::Row> AskServices(const char* sql) {
-        return Database(Folder() + "/services/services.sqlite").Run(sql);
-    }
+    std::string ServicesPath() const { return Folder() + "/services/services.sqlite"; }
+
+    std::vector<Database::Row> AskServices(const char* sql) { return Database(ServicesPath()).Run(sql); }
 };
+
+// The names of the damaged databases that were set aside in the folder.
+std::vector<std::string> SetAside(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().filename().string().starts_with("services-damaged-"))
+            names.push_back(file.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST_F(StartScreen, TheAnnouncementShowsUntilItIsConfirmed) {
     for (int start = 0; start < 2; ++start) EXPECT_TRUE(Driver({Folder()}).Shown("公告弹出框"));
@@ -50,6 +65,63 @@ TEST_F(StartScreen, SigningInNamesThePlayerAndKeepsTheTokenToItself) {
     Launch();
     game->Tap("强制tap登录按钮");
     EXPECT_EQ(Context().TapTapLogin->ObjectId, account.ObjectId);
+}
+
+TEST_F(StartScreen, ADamagedServicesDatabaseIsSetAsideAndANewOneBegun) {
+    Play();
+    game.reset();
+    const std::string sound = Files::Read(ServicesPath());
+    constexpr std::size_t kPage = 4096;
+    const std::string zeroPage(kPage, '\0');
+    const std::string damages[] = {
+        sound.substr(0, sound.size() / 2),
+        zeroPage + sound.substr(kPage),
+        sound.substr(0, kPage) + zeroPage + sound.substr(2 * kPage),
+    };
+    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
+        SCOPED_TRACE(damage);
+        Files::Replace(ServicesPath(), damages[damage]);
+        Play();
+        const std::string aside = Folder() + "/services/" + SetAside(Folder() + "/services").back();
+        EXPECT_TRUE(Files::Read(aside) == damages[damage]);
+        EXPECT_THAT(LogText(), HasSubstr("set aside as " + aside));
+    }
+    EXPECT_THAT(SetAside(Folder() + "/services"), testing::SizeIs(3));
+    EXPECT_THAT(AskServices("SELECT COUNT(*) FROM users"), ElementsAre(ElementsAre("1")));
+}
+
+TEST_F(StartScreen, ABusyServicesDatabaseIsNotTakenForADamagedOne) {
+    Play();
+    const std::string account = Context().TapTapLogin->ObjectId;
+    game.reset();
+    Database other(ServicesPath());
+    other.Run("BEGIN EXCLUSIVE");
+    Launch();
+    EXPECT_THAT(game->Toasts(), ElementsAre("登录失败：本地服务出错：database is locked"));
+    other.Run("COMMIT");
+    Play();
+    EXPECT_EQ(Context().TapTapLogin->ObjectId, account);
+    EXPECT_THAT(SetAside(Folder() + "/services"), IsEmpty());
+}
+
+TEST(LocalServices, OfTwoGamesThatShareADamagedDatabaseOnlyOneSetsItAside) {
+    const ScratchFolder folder;
+    Settings settings = Settings::WithOverrides("{}");
+    settings.localServices.folder = folder.Path;
+    LocalBackend first(settings), second(settings);
+    // From the second round on, each has a sound database open when the damaged one takes its place.
+    for (int round = 0; round < 5; ++round) {
+        Files::Replace(folder.Path + "/services.sqlite", std::string(8192, 'x'));
+        std::latch ready(2);
+        const auto countUsers = [&ready](LocalBackend& backend) {
+            ready.arrive_and_wait();
+            return backend.RunAndWait([](Database& database) { return database.Run("SELECT * FROM users"); });
+        };
+        std::thread other([&] { EXPECT_THAT(countUsers(second), IsEmpty()); });
+        EXPECT_THAT(countUsers(first), IsEmpty());
+        other.join();
+        EXPECT_THAT(SetAside(folder.Path), testing::SizeIs(round + 1));
+    }
 }
 
 TEST_F(StartScreen, EachRefusalLeavesThePlayerOnTheStartScreen) {

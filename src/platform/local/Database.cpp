@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include "online/StoreAccount.h"
-
 namespace tolmira {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+// The bits of a result code that are common to all its extended forms.
+constexpr int kPrimaryCode = 0xff;
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
     if (const auto* number = std::get_if<double>(&parameter))
@@ -48,9 +48,18 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     return rows;
 }
 
+void Database::CheckIntact() {
+    const std::vector<Row> problems = Run("PRAGMA quick_check");
+    if (problems.size() != 1 || problems[0] != Row{"ok"})
+        throw DamagedDatabase("本地服务出错：" + (problems.empty() ? "" : problems[0].at(0)));
+}
+
 void Database::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw StoreError(std::string("本地服务出错：") + sqlite3_errstr(status));
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    const std::string message = std::string("本地服务出错：") + sqlite3_errstr(status);
+    const int primary = status & kPrimaryCode;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message);
+    throw StoreError(message);
 }
 
 }  // namespace tolmira

@@ -7,11 +7,20 @@
 #include <variant>
 #include <vector>
 
+#include "online/StoreAccount.h"
+
 struct sqlite3;
 
 namespace tolmira {
 
-// An SQLite file, for one thread at a time. Other processes may have it open too. Failures throw StoreError.
+// A file that is no database, or one whose pages do not fit together. A busy or locked one is not damaged.
+class DamagedDatabase : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+// An SQLite file, for one thread at a time. Other processes may have it open too. Failures throw StoreError,
+// and DamagedDatabase for a damaged file.
 class Database {
 public:
     using Parameter = std::variant<std::string_view, double>;
@@ -21,6 +30,8 @@ public:
 
     // Runs one statement with its "?" bound to the parameters. Columns come back as their bytes.
     std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+    // Reads every page, and throws DamagedDatabase when they do not fit together.
+    void CheckIntact();
 
 private:
     void Check(int status) const;

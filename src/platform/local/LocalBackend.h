@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <optional>
 
@@ -44,12 +45,16 @@ public:
     }
 
 private:
+    // A damaged database is set aside under another name, and a new one begun. A database that another game
+    // has set aside is left for the new one.
     Database& Open();
+    Database Replace(const std::string& folder) const;
     void RequireReachable() const;
 
     const Settings settings_;
     std::optional<Database> database_;
-    Worker worker_;  // last, so that its jobs end before the rest goes
+    std::uint64_t file_ = 0;  // what the file system calls the file that `database_` has open
+    Worker worker_;           // last, so that its jobs end before the rest goes
 };
 
 }  // namespace tolmira

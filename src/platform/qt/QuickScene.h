@@ -50,9 +50,11 @@ private:
     Stage stage_{*this};
     QQmlEngine qml_;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
+    // Members go in the reverse of this order. Each item that `main_` takes with it erases itself from
+    // `objects_` as it goes, so `objects_` comes first and outlasts them.
+    std::unordered_map<QQuickItem*, std::shared_ptr<QuickObject>> objects_;
     std::unique_ptr<QQuickItem> main_;
     QQuickItem* canvas_ = nullptr;
-    std::unordered_map<QQuickItem*, std::shared_ptr<QuickObject>> objects_;
     std::vector<QPointer<QQuickItem>> destroyedItems_;
     std::vector<std::shared_ptr<QuickObject>> destroyedObjects_;
 };
