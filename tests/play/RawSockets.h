@@ -58,16 +58,18 @@ inline bool Send(int socket, const std::string& bytes, const std::atomic<bool>& 
     return true;
 }
 
-// Writes the bytes, stopping early when `shouldStop` holds or the peer goes. Gives whether it stopped early.
+// Writes the bytes, stopping early when `shouldStop` holds or the peer goes. Gives whether it stopped early
+// rather than running out of bytes or time.
 inline bool Write(int socket, const RawBytes& bytes, const std::atomic<bool>& isStopping, auto shouldStop) {
     const Deadline deadline = std::chrono::steady_clock::now() + kLongest;
+    const auto hasStopped = [&] { return std::chrono::steady_clock::now() < deadline || shouldStop(); };
     std::size_t count = bytes.Head.size();
-    if (!Send(socket, bytes.Head, isStopping, deadline)) return shouldStop();
+    if (!Send(socket, bytes.Head, isStopping, deadline)) return hasStopped();
     while (!bytes.Repeated.empty() && count < bytes.MostBytes &&
            std::chrono::steady_clock::now() < deadline) {
         if (shouldStop()) return true;
         std::this_thread::sleep_for(bytes.Pause);
-        if (!Send(socket, bytes.Repeated, isStopping, deadline)) return shouldStop();
+        if (!Send(socket, bytes.Repeated, isStopping, deadline)) return hasStopped();
         count += bytes.Repeated.size();
     }
     return shouldStop();
@@ -76,6 +78,7 @@ inline bool Write(int socket, const RawBytes& bytes, const std::atomic<bool>& is
 }  // namespace raw
 
 // A loopback server that answers each connection, one at a time, with the same bytes, and then closes it.
+// Several connections come from an exchange that follows redirects.
 class RawServer {
 public:
     explicit RawServer(RawBytes answer) : answer_(std::move(answer)) {
@@ -98,19 +101,34 @@ public:
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+    // Waits for the answer in progress: whether the client went before the server ran out of bytes or time,
+    // on every connection so far.
+    bool IsCutShort() const {
+        const auto deadline = std::chrono::steady_clock::now() + raw::kLongest * 2;
+        while ((isAnswering_ || answers_ == 0) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(raw::kPollMilliseconds));
+        return answers_ > 0 && !isAnswering_ && isEveryAnswerCut_;
+    }
+
 private:
     void Serve() {
         while (!isStopping_) {
             pollfd waiting{.fd = listener_, .events = POLLIN, .revents = 0};
             if (poll(&waiting, 1, raw::kPollMilliseconds) <= 0) continue;
+            isAnswering_ = true;
             const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
+            if (client < 0) {
+                isAnswering_ = false;
+                continue;
+            }
             // What the client sends first is read, so that closing does not reset the connection before it
             // has read the answer.
             pollfd request{.fd = client, .events = POLLIN, .revents = 0};
             if (poll(&request, 1, raw::kPollMilliseconds * 10) > 0) (void)raw::HasPeerSpoken(client);
-            raw::Write(client, answer_, isStopping_, [] { return false; });
+            if (!raw::Write(client, answer_, isStopping_, [] { return false; })) isEveryAnswerCut_ = false;
             close(client);
+            ++answers_;
+            isAnswering_ = false;
         }
     }
 
@@ -118,6 +136,9 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> isStopping_ = false;
+    std::atomic<bool> isAnswering_ = false;
+    std::atomic<bool> isEveryAnswerCut_ = true;
+    std::atomic<int> answers_ = 0;
     std::thread thread_;
 };
 
