@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kFirstErrorStatus = 400;
 constexpr qint64 kBlockBytes = 64 * 1024;
+// What the socket takes in before it is read; enough that a save of tens of MiB arrives in well under a
+// second.
+constexpr qint64 kSocketBufferBytes = 16 * kBlockBytes;
 constexpr int kMostRedirects = 10;
 constexpr int kHttpPort = 80;
 constexpr int kHttpsPort = 443;
@@ -55,7 +58,7 @@ public:
             socket_->deleteLater();
         }
         socket_ = new QSslSocket(this);
-        socket_->setReadBufferSize(kBlockBytes);
+        socket_->setReadBufferSize(kSocketBufferBytes);
         const bool isSecure = url.scheme() == "https";
         connect(socket_, isSecure ? &QSslSocket::encrypted : &QSslSocket::connected, this, [this] {
             socket_->write(QByteArray::fromStdString(RequestHead(request_, url_) + request_.Body));
