@@ -17,7 +17,7 @@ struct HttpRequest {
     std::string Body;
     // Real time for the whole exchange, however steadily the answer trickles in.
     std::chrono::milliseconds Timeout = std::chrono::seconds(20);
-    // In bytes, after decompression. A larger answer is a failure.
+    // In bytes, also for a refusal. A larger answer is a failure.
     std::size_t LargestAnswer = std::size_t{1} << 20;
 };
 

@@ -163,6 +163,8 @@ TEST_F(RemoteGiftCodes, ABadAnswerGrantsNothing) {
     OpenPage();
     const std::string before = PlayerJson();
     const std::string good = R"({"content": [{"Name": "星币", "Number": 5})";
+    std::string tooMany = good;
+    for (int item = 0; item < 100; ++item) tooMany += R"(, {"Name": "vip1", "Number": 1})";
     const std::string unreadable = "无法识别服务器的应答";
     const std::string unexplained = "请检查输入兑换码";
     const struct {
@@ -178,6 +180,7 @@ TEST_F(RemoteGiftCodes, ABadAnswerGrantsNothing) {
         {200, good + R"(, {"Name": "金", "Number": "5"}]})", unreadable},
         {200, good + R"(, {"Name": "金", "Number": 2147483648}]})", unreadable},
         {200, good + R"(, {"Name": "金", "Number": null}]})", unreadable},
+        {200, tooMany + "]}", unreadable},
         {200, R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}", unreadable},
         {200, good + "]}" + std::string(2'000'000, ' '), unexplained},
     };

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "play/PlayTest.h"
+#include "play/RawSockets.h"
 #include "play/TestServer.h"
 #include "screens/web/HttpTool.h"
 
@@ -56,7 +57,6 @@ TEST_F(WebClient, AServerWithAnUnknownCertificateIsToldNothing) {
 TEST_F(WebClient, AnAnswerThatNeverEndsFails) {
     for (const std::size_t bytesAtATime : {1U, 100'000U}) {
         server.Answer([=](const httplib::Request& /*request*/, httplib::Response& response) {
-            // Text is sent compressed, so the limit must hold for what it unfolds to.
             response.set_chunked_content_provider("text/plain", [=](std::size_t, httplib::DataSink& sink) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return sink.is_writable() && sink.write(std::string(bytesAtATime, ' ').data(), bytesAtATime);
@@ -65,6 +65,36 @@ TEST_F(WebClient, AnAnswerThatNeverEndsFails) {
         HttpRequest request{.Url = server.Address()};
         if (bytesAtATime == 1) request.Timeout = std::chrono::milliseconds(100);
         EXPECT_THAT(Send(request).Error, HasSubstr(bytesAtATime == 1 ? "too long" : "too large"));
+    }
+}
+
+// Each is refused for what it is, long before the time-out, and the client closes the connection.
+TEST_F(WebClient, AHostileAnswerIsCutShortAndTheNextRequestWorks) {
+    const std::string block(64 * 1024, '0');
+    constexpr std::size_t kMostBytes = 64 << 20;
+    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* Name;
+        RawBytes Answer;
+    } cases[] = {
+        {"a refusal without end", {"HTTP/1.1 401 No\r\n\r\n", block, {}, kMostBytes}},
+        {"a compressed answer", {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n", block, {}, kMostBytes}},
+        {"a status line without end", {"HTTP/1.1 200 ", block, {}, kMostBytes}},
+        {"a header without end", {"HTTP/1.1 200 OK\r\nX-A: ", block, {}, kMostBytes}},
+        {"header lines without end", {"HTTP/1.1 200 OK\r\n", "X-A: b\r\n", {}, kMostBytes}},
+        {"interim answers without end", {"", "HTTP/1.1 100 Continue\r\n\r\n", {}, kMostBytes}},
+        {"a chunk size without end", {chunked, block, {}, kMostBytes}},
+        {"chunks without end", {chunked, "10000\r\n" + block + "\r\n", {}, kMostBytes}},
+        {"redirects without end", {"HTTP/1.1 302 Go\r\nLocation: /x\r\n\r\n", block, {}, kMostBytes}},
+    };
+    server.Answer(200, "fine");
+    for (const auto& answer : cases) {
+        const RawServer hostile(answer.Answer);
+        const HttpResponse response = Send({.Url = hostile.Address()});
+        EXPECT_FALSE(response.Succeeded()) << answer.Name;
+        EXPECT_THAT(response.Error, Not(HasSubstr("took too long"))) << answer.Name;
+        EXPECT_TRUE(hostile.IsCutShort()) << answer.Name;
+        EXPECT_EQ(Send({.Url = server.Address()}).Body, "fine") << answer.Name;
     }
 }
 

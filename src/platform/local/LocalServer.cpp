@@ -1,9 +1,8 @@
 #include "platform/local/LocalServer.h"
 
-#include <httplib.h>
-
 #include "core/Log.h"
 #include "online/StoreAccount.h"
+#include "platform/local/BoundedServer.h"
 #include "platform/local/LocalGifts.h"
 #include "platform/local/LocalSaves.h"
 
@@ -12,9 +11,12 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kThreads = 2;
-constexpr std::size_t kLargestRequest = 64 * 1024;
-// The longest that a silent client can hold a thread, and so the closing of the game.
-constexpr time_t kPatienceSeconds = 1;
+constexpr std::size_t kLargestRequest = 64 * 1024;  // head and body
+// The longest that a silent client can hold a thread.
+constexpr std::chrono::seconds kPatience{1};
+// Well within the game's own wait for an answer, so that what it asks is either served while it waits or
+// not at all.
+constexpr std::chrono::seconds kLongestConnection{5};
 
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
@@ -50,13 +52,8 @@ void AddRoutes(httplib::Server& server, LocalBackend& backend) {
 class LocalServer::Listener {
 public:
     explicit Listener(LocalBackend& backend) {
-        server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         // The library's default would let another process share the port.
         server_.set_socket_options([](socket_t) {});
-        server_.set_payload_max_length(kLargestRequest);
-        server_.set_keep_alive_max_count(1);
-        server_.set_keep_alive_timeout(kPatienceSeconds);
-        server_.set_read_timeout(kPatienceSeconds);
         AddRoutes(server_, backend);
 
         const int port = server_.bind_to_any_port(kHost);
@@ -78,7 +75,7 @@ public:
     std::string Address;
 
 private:
-    httplib::Server server_;
+    BoundedServer server_{kThreads, kLargestRequest, kPatience, kLongestConnection};
     std::atomic<bool> hasEnded_ = false;
     std::thread thread_;
 };

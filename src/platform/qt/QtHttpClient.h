@@ -5,12 +5,13 @@
 #include "engine/Future.h"
 #include "engine/Http.h"
 
-class QNetworkAccessManager;
+class QObject;
 
 namespace tolmira {
 
-// The HTTP client on Qt Network. Answers arrive through Qt's event loop; destroying the client drops the
-// exchanges in flight.
+// The HTTP/1.1 client on Qt's sockets. Answers arrive through Qt's event loop; destroying the client drops
+// the exchanges in flight. Whatever a server sends, an exchange holds a bounded amount of memory, and it
+// ends, its connection closed, by its time-out at the latest.
 class QtHttpClient {
 public:
     QtHttpClient();
@@ -19,8 +20,8 @@ public:
     Future<HttpResponse> Send(const HttpRequest& request);
 
 private:
-    // Made at the first request, since most sittings send none.
-    std::unique_ptr<QNetworkAccessManager> network_;
+    // The parent of the exchanges in flight.
+    std::unique_ptr<QObject> exchanges_;
 };
 
 }  // namespace tolmira

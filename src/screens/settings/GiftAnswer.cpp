@@ -10,6 +10,9 @@ namespace tolmira::GiftAnswer {
 namespace {
 
 constexpr std::size_t kLongestMessage = 1000;  // bytes
+// A real answer names each of some thirty kinds of item about once. A list far longer is no gift, and
+// granting it item by item would stall the game and swell the player's id.
+constexpr std::size_t kMostItems = 100;
 
 struct Success {
     std::vector<TapTapGiftModel> content;
@@ -43,12 +46,13 @@ bool HasNullNameOrNumber(const nlohmann::json& item) {
 }
 
 // A record cannot tell a list that is missing or null from an empty one, nor a null from 0.
-bool HasContentList(std::string_view jsonObject) {
+bool HasGrantableList(std::string_view jsonObject) {
     const auto object = nlohmann::json::parse(jsonObject);
     for (const auto& member : object.items()) {
         const nlohmann::json& list = member.value();
         if (EqualsIgnoringCase(member.key(), "content"))
-            return list.is_array() && std::none_of(list.begin(), list.end(), HasNullNameOrNumber);
+            return list.is_array() && list.size() <= kMostItems &&
+                   std::none_of(list.begin(), list.end(), HasNullNameOrNumber);
     }
     return false;
 }
@@ -57,7 +61,7 @@ bool HasContentList(std::string_view jsonObject) {
 
 std::optional<std::vector<TapTapGiftModel>> Items(std::string_view body) {
     std::optional<Success> answer = Read<Success>(body);
-    if (!answer || !HasContentList(body)) return std::nullopt;
+    if (!answer || !HasGrantableList(body)) return std::nullopt;
     return std::move(answer->content);
 }
 

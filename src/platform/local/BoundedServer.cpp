@@ -1,0 +1,157 @@
+#include "platform/local/BoundedServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace tolmira {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kUnsupportedMediaType = 415;
+// How soon a waiting thread sees that the server stops.
+constexpr std::chrono::milliseconds kSlice{50};
+constexpr std::size_t kBufferBytes = 4096;
+
+// When the connection that this thread serves was accepted.
+thread_local SteadyClock::time_point acceptedAt;
+
+// Notes when each connection was accepted, for the thread that comes to serve it.
+class StampingPool : public httplib::TaskQueue {
+public:
+    explicit StampingPool(std::size_t threads) : pool_(threads) {}
+
+    void enqueue(std::function<void()> serve) override {
+        pool_.enqueue([serve = std::move(serve), accepted = SteadyClock::now()] {
+            acceptedAt = accepted;
+            serve();
+        });
+    }
+
+    void shutdown() override { pool_.shutdown(); }
+
+private:
+    httplib::ThreadPool pool_;
+};
+
+void ReadAddress(const sockaddr_storage& address, std::string& ip, int& port) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+    if (address.ss_family == AF_INET && inet_ntop(AF_INET, &ipv4.sin_addr, text.data(), text.size())) {
+        ip = text.data();
+        port = ntohs(ipv4.sin_port);
+    }
+}
+
+// A connection's socket within its limits. Once it has read its bytes or run out of time, it reads no more.
+class BoundedStream : public httplib::Stream {
+public:
+    struct Limits {
+        std::size_t MostBytes;
+        std::chrono::milliseconds Patience;
+        SteadyClock::time_point Deadline;
+    };
+
+    BoundedStream(socket_t socket, Limits limits, const std::atomic<socket_t>& listener)
+        : socket_(socket), limits_(limits), listener_(listener) {}
+
+    bool is_readable() const override { return start_ < end_ || Await(POLLIN, false); }
+    bool is_writable() const override { return Await(POLLOUT, true); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (start_ == end_) {
+            if (bytesRead_ >= limits_.MostBytes || !Await(POLLIN, false)) return -1;
+            const std::size_t most = std::min(buffer_.size(), limits_.MostBytes - bytesRead_);
+            const ssize_t received = recv(socket_, buffer_.data(), most, 0);
+            if (received <= 0) return received;
+            bytesRead_ += static_cast<std::size_t>(received);
+            start_ = 0;
+            end_ = static_cast<std::size_t>(received);
+        }
+        const std::size_t count = std::min(size, end_ - start_);
+        std::memcpy(ptr, buffer_.data() + start_, count);
+        start_ += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!Await(POLLOUT, true)) return -1;
+        return send(socket_, ptr, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            ReadAddress(address, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            ReadAddress(address, ip, port);
+    }
+
+    socket_t socket() const override { return socket_; }
+
+private:
+    // False when the time is up or the server stops first. A write that needs no wait is let through after
+    // the deadline, so that a request read in time gets its answer.
+    bool Await(short event, bool mayBeLate) const {
+        pollfd ready{.fd = socket_, .events = event, .revents = 0};
+        if (mayBeLate && poll(&ready, 1, 0) > 0) return true;
+        const SteadyClock::time_point end = std::min(SteadyClock::now() + limits_.Patience, limits_.Deadline);
+        for (SteadyClock::time_point now = SteadyClock::now(); now < end; now = SteadyClock::now()) {
+            if (listener_ == INVALID_SOCKET) return false;
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
+                std::min<SteadyClock::duration>(end - now, kSlice));
+            const int count = poll(&ready, 1, static_cast<int>(wait.count()));
+            if (count > 0) return true;
+            if (count < 0 && errno != EINTR) return false;
+        }
+        return false;
+    }
+
+    socket_t socket_;
+    Limits limits_;
+    const std::atomic<socket_t>& listener_;
+    std::array<char, kBufferBytes> buffer_{};
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    std::size_t bytesRead_ = 0;
+};
+
+}  // namespace
+
+BoundedServer::BoundedServer(std::size_t threads, std::size_t mostBytes, std::chrono::milliseconds patience,
+                             std::chrono::milliseconds longest)
+    : mostBytes_(mostBytes), patience_(patience), longest_(longest) {
+    new_task_queue = [threads] { return new StampingPool(threads); };
+    set_payload_max_length(mostBytes);
+    set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const std::string encoding = request.get_header_value("Content-Encoding");
+        if (encoding.empty() || encoding == "identity") return HandlerResponse::Unhandled;
+        response.status = kUnsupportedMediaType;
+        return HandlerResponse::Handled;
+    });
+}
+
+bool BoundedServer::process_and_close_socket(socket_t sock) {
+    BoundedStream stream(sock, {mostBytes_, patience_, acceptedAt + longest_}, svr_sock_);
+    bool isClosed = false;
+    const bool isServed = process_request(stream, true, isClosed, nullptr);
+    shutdown(sock, SHUT_RDWR);
+    close(sock);
+    return isServed;
+}
+
+}  // namespace tolmira

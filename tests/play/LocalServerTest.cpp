@@ -1,0 +1,93 @@
+#include <httplib.h>
+
+#include "core/JsonWriter.h"
+#include "online/GiftService.h"
+#include "platform/local/LocalServer.h"
+#include "play/PlayTest.h"
+#include "play/RawSockets.h"
+
+namespace tolmira {
+namespace {
+
+// The local server of the signed-in game, as any other process on the machine reaches it.
+class LocalServerTest : public PlayTest {
+protected:
+    LocalServerTest() {
+        Play();
+        backend = std::make_unique<LocalBackend>(Settings::Current());
+        server = std::make_unique<LocalServer>(*backend);
+        const std::string& address = server->Address();
+        port = std::stoi(address.substr(address.rfind(':') + 1));
+    }
+
+    // A redemption of the first code that the local service knows.
+    static std::string Redemption() {
+        const std::string client = Settings::Current().storeClientId;
+        return JsonWriter::Write(GiftRequest{client, Settings::Current().localServices.giftCodes.at(0).code,
+                                             Context().TapTapLogin->OpenId, "2", 1,
+                                             GiftRequest::GetSign(1, "2", client)});
+    }
+
+    // The status of the answer, or 0 for none.
+    int Redeem(bool isCompressed = false) {
+        httplib::Client client(server->Address());
+        client.set_compress(isCompressed);
+        client.set_read_timeout(std::chrono::seconds(20));  // as long as the game waits
+        const httplib::Result answer =
+            client.Post(GiftService::kSubmitPath, Redemption(), "application/json");
+        return answer ? answer->status : 0;
+    }
+
+    std::unique_ptr<LocalBackend> backend;
+    std::unique_ptr<LocalServer> server;
+    int port = 0;
+};
+
+const std::string kPost = "POST " + std::string(GiftService::kSubmitPath) + " HTTP/1.1\r\n";
+const RawBytes kTrickledHeaders{kPost, "X-A: b\r\n", std::chrono::milliseconds(20)};
+
+TEST_F(LocalServerTest, AHostileRequestIsCutShortAndTheNextIsServed) {
+    const std::string block(64 * 1024, '0');
+    constexpr std::size_t kMostBytes = 64 << 20;
+    const struct {
+        const char* Name;
+        RawBytes Request;
+    } cases[] = {
+        {"a chunked body without end",
+         {kPost + "Transfer-Encoding: chunked\r\n\r\n", "10000\r\n" + block + "\r\n", {}, kMostBytes}},
+        {"a body longer than it may be",
+         {kPost + "Content-Length: 1000000000000\r\n\r\n", block, {}, kMostBytes}},
+        {"header lines without end", {kPost, "X-A: b\r\n", {}, kMostBytes}},
+        {"a request line without end", {"GET /", block, {}, kMostBytes}},
+        {"trickled header lines", kTrickledHeaders},
+    };
+    for (const auto& request : cases) {
+        EXPECT_TRUE(RawClient(port, request.Request).IsCutShort()) << request.Name;
+        EXPECT_EQ(httplib::Client(server->Address()).Get("/files/0/x")->status, 404) << request.Name;
+    }
+}
+
+TEST_F(LocalServerTest, ACompressedRequestIsRefused) {
+    EXPECT_EQ(Redeem(true), 415);
+    EXPECT_EQ(Redeem(), 200);
+}
+
+// A redemption that waits for a thread longer than its client waits for the answer must not use the code up.
+TEST_F(LocalServerTest, ARedemptionServedTooLateForItsClientIsNotMade) {
+    RawClient first(port, kTrickledHeaders), second(port, kTrickledHeaders);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const int early = Redeem();
+    EXPECT_TRUE(first.IsCutShort() && second.IsCutShort());
+    const int late = Redeem();
+    EXPECT_EQ((early == 200) + (late == 200), 1) << early << ", " << late;
+}
+
+TEST_F(LocalServerTest, StoppingEndsTheRequestsInProgress) {
+    RawClient client(port, kTrickledHeaders);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.reset();
+    EXPECT_TRUE(client.IsCutShort());
+}
+
+}  // namespace
+}  // namespace tolmira
