@@ -63,7 +63,8 @@ int RunBenchmarks(int argc, char** argv, const std::vector<Target>& targets) {
     for (const Target& target : targets) {
         const bool isRatio = !target.RelativeTo.empty();
         if (!times.contains(target.Benchmark) || (isRatio && !times.contains(target.RelativeTo))) {
-            fmt::print("{:<52}  not run\n", target.Figure);
+            fmt::print("{:<52}{:<30}MISSED\n", target.Figure, "  not run");
+            allMet = false;
             continue;
         }
         const double value = times.at(target.Benchmark) / (isRatio ? times.at(target.RelativeTo) : 1);
