@@ -2,7 +2,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# install_packages SECTION...: installs the missing packages of these sections of packages.txt.
+# install_packages SECTION...: installs the missing packages of these sections of packages.txt. Without dpkg it
+# names them, and leaves finding what they hold to CMake.
 install_packages() {
     local missing=() section package sudo=()
     for section in "$@"; do
@@ -12,6 +13,10 @@ install_packages() {
         done < <(sed -n "/^\[$section\]/,/^$/{/^[a-z]/p}" "$root/scripts/packages.txt")
     done
     ((${#missing[@]})) || return 0
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian, so install what these Debian packages hold: ${missing[*]}" >&2
+        return 0
+    fi
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing: ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -qq >&2
