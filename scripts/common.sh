@@ -33,6 +33,16 @@ build_preset() {
         cmake --build --preset "$preset" ${1:+--target "$@"})
 }
 
+# The code keeps the layout of clang-format 14, which later versions give some lines otherwise: so only 14 checks
+# it or changes it. Says so, and fails, with another.
+is_layout_formatter() {
+    local version
+    version=$(clang-format --version)
+    [[ $version =~ " version 14." ]] && return
+    echo "The code keeps the layout of clang-format 14, and this is $version." >&2
+    return 1
+}
+
 # Lists every C++ file of the project, separated by NULs.
 sources() {
     (cd "$root" && find src tools tests benchmarks fuzz \( -name '*.cpp' -o -name '*.h' \) -print0)
