@@ -5,9 +5,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+# A build without a type is optimised as well.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "The kind of build" FORCE)
+endif()
 
-# No fused multiply-add: arm64 must compute the same numbers as x86-64.
-add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# No fused multiply-add: arm64 must compute the same numbers as x86-64. The presets make warnings errors, so that
+# another compiler's new warnings do not stop a plain build.
+add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 set(TOLMIRA_SANITIZE "" CACHE STRING "Sanitizers to build with, comma-separated")

@@ -2,7 +2,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# install_packages SECTION...: installs the missing packages of these sections of packages.txt.
+# install_packages SECTION...: installs the missing packages of these sections of packages.txt. Without dpkg it
+# names them, and leaves finding what they hold to CMake.
 install_packages() {
     local missing=() section package sudo=()
     for section in "$@"; do
@@ -12,6 +13,10 @@ install_packages() {
         done < <(sed -n "/^\[$section\]/,/^$/{/^[a-z]/p}" "$root/scripts/packages.txt")
     done
     ((${#missing[@]})) || return 0
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian, so install what these Debian packages hold: ${missing[*]}" >&2
+        return 0
+    fi
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing: ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -qq >&2
@@ -26,6 +31,16 @@ build_preset() {
     install_packages build
     (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null &&
         cmake --build --preset "$preset" ${1:+--target "$@"})
+}
+
+# The code keeps the layout of clang-format 14, which later versions give some lines otherwise: so only 14 checks
+# it or changes it. Says so, and fails, with another.
+is_layout_formatter() {
+    local version
+    version=$(clang-format --version)
+    [[ $version =~ " version 14." ]] && return
+    echo "The code keeps the layout of clang-format 14, and this is $version." >&2
+    return 1
 }
 
 # Lists every C++ file of the project, separated by NULs.

@@ -8,6 +8,16 @@
 namespace tolmira {
 namespace {
 
+// Whether a run stopped without a measurement. Google Benchmark 1.8 replaced its flag of an error by a kind
+// of skip, of which an error is one.
+template <typename Result>
+bool IsSkipped(const Result& run) {
+    if constexpr (requires { run.skipped; })
+        return static_cast<bool>(run.skipped);
+    else
+        return run.error_occurred;
+}
+
 class Recorder : public benchmark::ConsoleReporter {
 public:
     Recorder() : ConsoleReporter(OO_None) {}
@@ -15,8 +25,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            Failed |= run.error_occurred;
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            Failed |= IsSkipped(run);
+            if (IsSkipped(run) || run.run_type != Run::RT_Iteration) continue;
             const benchmark::BenchmarkName& name = run.run_name;
             const double seconds =
                 name.time_type.empty() ? run.cpu_accumulated_time : run.real_accumulated_time;
@@ -53,7 +63,8 @@ int RunBenchmarks(int argc, char** argv, const std::vector<Target>& targets) {
     for (const Target& target : targets) {
         const bool isRatio = !target.RelativeTo.empty();
         if (!times.contains(target.Benchmark) || (isRatio && !times.contains(target.RelativeTo))) {
-            fmt::print("{:<52}  not run\n", target.Figure);
+            fmt::print("{:<52}{:<30}MISSED\n", target.Figure, "  not run");
+            allMet = false;
             continue;
         }
         const double value = times.at(target.Benchmark) / (isRatio ? times.at(target.RelativeTo) : 1);

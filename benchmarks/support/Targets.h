@@ -16,7 +16,8 @@ struct Target {
 // Prints one line of the report; true when the value is within its limit.
 bool Judge(const std::string& figure, double value, double limit, const std::string& unit);
 
-// Runs the registered benchmarks and judges the targets of those that ran; gives the program's exit code.
+// Runs the registered benchmarks and judges every target, of which one whose benchmark did not run is missed;
+// gives the program's exit code.
 // Times are CPU time unless a benchmark asks for another clock, and the best of any repetitions.
 int RunBenchmarks(int argc, char** argv, const std::vector<Target>& targets);
 
