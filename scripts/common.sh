@@ -33,13 +33,13 @@ build_preset() {
         cmake --build --preset "$preset" ${1:+--target "$@"})
 }
 
-# The code keeps the layout of clang-format 14, which later versions give some lines otherwise: so only 14 checks
-# it or changes it. Says so, and fails, with another.
+# The code keeps a layout on which clang-format 14 and 19, those of Debian 12 and 13, agree; other versions give
+# some lines otherwise, so only these two check it or change it. Says so, and fails, with another.
 is_layout_formatter() {
     local version
     version=$(clang-format --version)
-    [[ $version =~ " version 14." ]] && return
-    echo "The code keeps the layout of clang-format 14, and this is $version." >&2
+    [[ $version =~ " version "(14|19)"." ]] && return
+    echo "The code keeps the layout of clang-format 14 and 19, and this is $version." >&2
     return 1
 }
 

@@ -16,6 +16,7 @@ namespace tolmira {
 //     }
 template <class T>
 concept Record = requires(T record) {
+    // with any visitor of names and members
     T::Members(record, [](auto&&...) {});
 };
 

@@ -81,9 +81,10 @@ TEST_F(OfflineDialog, AnAdDoublesTheGoldOnlyWhenWatchedAndOnlyOnce) {
 }
 
 TEST_F(OfflineDialog, TheAdIsFreeAfterTheDaysTwentyUntilMidnight) {
-    PlayStrong([](GameFileModel2& player) {
+    const auto twentyAdsToday = [](GameFileModel2& player) {
         player.PlayerRecordList = {{RecordType::RewardedAd, 20, true}};
-    });
+    };
+    PlayStrong(twentyAdsToday);
     game->Away(100);
     EXPECT_EQ(game->Text(kAdClaim + "/文本"), "广告领取(限免)");
     EXPECT_THAT(ToastsOfTap(kAdClaim), ElementsAre("领取金币：100"));

@@ -16,13 +16,13 @@ namespace {
 constexpr std::int64_t kMillion = 1'000'000;
 constexpr std::int64_t kTenThousand = 10'000;
 
-template <double GameFileModel2::*Balance>
+template <auto Balance>
 void AddTo(std::int64_t amount) {
     double& balance = CurrentPlayer().*Balance;
     balance = std::max(balance + static_cast<double>(amount), 0.0);
 }
 
-template <BigValue GameFileModel2::*Balance>
+template <auto Balance>
 void Credit(std::int64_t amount) {
     BigValue& balance = CurrentPlayer().*Balance;
     Money::Credit(balance, amount);

@@ -15,9 +15,12 @@ namespace {
 
 using GameHelper::FormatNumberWithUnit;
 
+template <class Row>
+using Member = int Row::*;
+
 // The rows whose `member` has this value, ordered by code.
 template <class Row>
-std::vector<Row> RowsWith(std::vector<Row> rows, int Row::*member, int value) {
+std::vector<Row> RowsWith(std::vector<Row> rows, Member<Row> member, int value) {
     std::erase_if(rows, [&](const Row& row) { return row.*member != value; });
     std::ranges::stable_sort(rows, {}, &Row::Code);
     return rows;

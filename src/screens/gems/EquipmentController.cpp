@@ -13,13 +13,13 @@ constexpr const char* kOtherLoadoutColor = "#7B7B7B";
 }  // namespace
 
 void EquipmentController::OnCreated() {
+    const auto bagRank = [](const EquipmentModel2& gem) {
+        return std::array{-gem.Type, gem.QualityType, gem.Level};
+    };
     Self().AddComponent<GemBoard>(GemBoard::Setup{
         .Shelf = Self(),
         .Slots = Find("当前装备/装备框"),
-        .BagRank =
-            [](const EquipmentModel2& gem) {
-                return std::array{-gem.Type, gem.QualityType, gem.Level};
-            },
+        .BagRank = bagRank,
         .CardStyle = GemCard::Style::Tinted,
         .SaleRate = GemActions::kPageRate,
         .ClosesAfterEmptySale = false,

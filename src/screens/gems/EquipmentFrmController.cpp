@@ -11,13 +11,13 @@ void EquipmentFrmController::OnCreated() {
     const auto notifyOpener = [this] {
         if (_updateShipType) _updateShipType(ShipClass());
     };
+    const auto bagRank = [](const EquipmentModel2& gem) {
+        return std::array{gem.QualityType, gem.Level, -gem.Type};
+    };
     Self().AddComponent<GemBoard>(GemBoard::Setup{
         .Shelf = Find("物品框"),
         .Slots = Find("物品框/装备框"),
-        .BagRank =
-            [](const EquipmentModel2& gem) {
-                return std::array{gem.QualityType, gem.Level, -gem.Type};
-            },
+        .BagRank = bagRank,
         .CardStyle = GemCard::Style::Framed,
         .SaleRate = GemActions::kDialogRate,
         .ClosesAfterEmptySale = true,

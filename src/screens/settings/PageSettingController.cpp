@@ -18,7 +18,9 @@ constexpr std::string_view kMusicSwitch = "列表框/音效/背景声音";
 constexpr std::string_view kEffectsSwitch = "列表框/音效/音效声音";
 constexpr std::string_view kReviewButton = "列表框/好评/好评按钮";
 
-void TieSwitch(const Node& widget, bool GameFileModel2::*setting) {
+using Setting = bool GameFileModel2::*;
+
+void TieSwitch(const Node& widget, Setting setting) {
     widget.GetComponent<SwitchControl>().InitSwitch(
         CurrentPlayer().*setting, [setting](bool isOn) { CurrentPlayer().*setting = isOn; });
 }
