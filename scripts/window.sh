@@ -28,8 +28,10 @@ open_window() {
     window=$(xdotool search --sync --onlyvisible --name '^Tolmira$')
 }
 
+# click X Y: at a whole display scale (QT_SCALE_FACTOR) the window has that many pixels for each of the scene's.
 click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
+    local scale=${QT_SCALE_FACTOR:-1}
+    xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1
 }
 
 # Confirms the announcement and presses the start button, which works once the services have answered.

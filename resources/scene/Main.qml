@@ -8,7 +8,7 @@ Rectangle {
     color: Theme.space
 
     readonly property real zoom: Math.max(0.1, Math.min(width / 540, height / 960))
-    Binding { target: Theme; property: "density"; value: main.zoom * main.Screen.devicePixelRatio }
+    Binding { target: Theme; property: "density"; value: main.zoom }
 
     Item {
         objectName: "Canvas"

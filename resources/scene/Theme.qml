@@ -36,7 +36,8 @@ QtObject {
     readonly property int margin: 12
     readonly property int radius: 8
 
-    // Device pixels for each logical pixel; Main keeps it current, and sprites are drawn at it.
+    // The canvas's zoom, which Main keeps current: sprites are drawn at it. Qt multiplies every source size by the
+    // screen's device pixel ratio itself.
     property real density: 1
 
     // Lifts a dark colour until it can be read on the panels.

@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include <QThread>
+#include <QThreadPool>
+
 #include "engine/Worker.h"
 #include "platform/qt/Stage.h"
 #include "play/PlayTest.h"
@@ -113,6 +116,15 @@ TEST_F(EngineLayer, SettlingOutlastsAChainOfCallsThatAnswerAtOnce) {
     Engine::Current().Start(task(trace));
     game->Settle();
     EXPECT_EQ(trace, "done");
+}
+
+// Painting is kept serial through Qt's public calls alone, so Qt's own pool still answers for its threads.
+TEST_F(EngineLayer, QtsThreadPoolIsLeftTruthfulAndPaintsOnOneThread) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    EXPECT_FALSE(pool.contains(QThread::currentThread()));
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    EXPECT_EQ(pool.maxThreadCount(), 1);
+#endif
 }
 
 TEST(RichText, OnlyBoldAndColourAreMarkup) {

@@ -72,5 +72,18 @@ TEST_F(Sprites, EveryRowAndEnemyHasAPictureAndEverySoundIsSixteenBitMono) {
     }
 }
 
+// The software renderer paints nothing beneath a picture without alpha, such as the battle's backdrop under
+// its fleet of moving sprites.
+TEST_F(Sprites, OnlyAPictureOpaqueThroughoutComesWithoutAlpha) {
+    Play();
+    SpriteProvider provider;
+    const struct {
+        const char* id;
+        bool opaque;
+    } cases[] = {{"ffffffff/背景/战场", true}, {"80ffffff/背景/战场", false}, {"ffffffff/特效/光环", false}};
+    for (const auto& [id, opaque] : cases)
+        EXPECT_EQ(provider.requestImage(id, nullptr, {54, 26}).hasAlphaChannel(), !opaque) << id;
+}
+
 }  // namespace
 }  // namespace tolmira

@@ -9,6 +9,9 @@ Item {
     opacity: Effects.newestNumber === number && !Effects.battleCovered ? 1 : 0
     Component.onCompleted: Effects.newestNumber = number
 
+    // The text fades by its colours: Qt paints text at an opacity below one by a far slower path.
+    property real fade: 1
+
     Label {
         id: label
         objectName: "伤害数值"
@@ -17,14 +20,14 @@ Item {
         centered: true
         bold: true
         size: 20
-        ink: Qt.rgba(1, 0.92156863, 0.015686275, 1)
+        ink: Qt.rgba(1, 0.92156863, 0.015686275, number.fade)
         style: Text.Outline
-        styleColor: "black"
+        styleColor: Qt.rgba(0, 0, 0, number.fade)
     }
     ParallelAnimation {
         running: number.opacity > 0
 
         NumberAnimation { target: label; property: "y"; from: -34; to: -56; duration: 700; easing.type: Easing.OutQuad }
-        NumberAnimation { target: label; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
+        NumberAnimation { target: number; property: "fade"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
     }
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <algorithm>
 
 namespace tolmira {
 namespace {
@@ -20,6 +21,12 @@ void Multiply(QImage& image, QRgb tint) {
     }
 }
 
+bool IsOpaque(const QImage& image) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::all_of(pixels, pixels + qsizetype{image.width()} * image.height(),
+                       [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
 QImage Draw(const QString& id, QSize size) {
     QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -31,6 +38,9 @@ QImage Draw(const QString& id, QSize size) {
     }
     if (const QRgb tint = id.section('/', 0, 0).toUInt(nullptr, 16); tint != qRgb(255, 255, 255))
         Multiply(image, tint);
+    // The software renderer paints nothing beneath a picture whose format has no alpha, and copies it in
+    // place of blending it. The pixels of either format are the same when all are opaque.
+    if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 
