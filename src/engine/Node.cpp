@@ -98,6 +98,10 @@ Node Node::Instantiate(std::string_view templatePath) const {
     return *this ? Node(&Object()->Instantiate(templatePath)) : Node();
 }
 
+void Node::MakeAhead(std::string_view templatePath, int count) const {
+    if (SceneObject* object = Object()) object->MakeAhead(templatePath, count);
+}
+
 void Node::Destroy() const {
     if (SceneObject* object = Object()) object->Destroy();
 }

@@ -43,6 +43,8 @@ public:
 
     // Makes a child from resources/scene/TEMPLATEPATH.qml. Throws when there is no such template.
     Node Instantiate(std::string_view templatePath) const;
+    // See SceneObject::MakeAhead. It can be called on any node.
+    void MakeAhead(std::string_view templatePath, int count) const;
     // The object and all below it are absent at once; their memory goes at the end of the frame.
     void Destroy() const;
     void DestroyAfter(double seconds) const;

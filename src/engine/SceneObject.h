@@ -46,6 +46,9 @@ public:
     virtual bool Play(std::string_view clip) = 0;
 
     virtual SceneObject& Instantiate(std::string_view templatePath) = 0;
+    // Makes `count` objects of the template ahead of need, a few at the end of each frame, for any later
+    // Instantiate of it to take. Only for a template that binds nothing to its parent.
+    virtual void MakeAhead(std::string_view templatePath, int count) = 0;
     virtual void Destroy() = 0;
 
     bool IsDestroyed = false;

@@ -23,6 +23,7 @@
 #include "screens/runes/RuneDialogs.h"
 #include "screens/settings/PageSettingController.h"
 #include "screens/shop/PageProductController.h"
+#include "state/Config.h"
 
 namespace tolmira {
 
@@ -56,6 +57,8 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();
     dialogs.Find("采矿弹出框").AddComponent<CKFrmController>();
     dialogs.Find("矿星刷新弹出框").AddComponent<CKRefreshFrmController>();
+    // The gem page and the gem dialog each give every place in the bag a cell when they first open.
+    root.MakeAhead("gems/GemCell", 2 * Config::EquipmentStoreNum);
 }
 
 }  // namespace tolmira

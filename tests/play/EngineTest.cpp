@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include "engine/Worker.h"
+#include "platform/qt/QuickScene.h"
 #include "platform/qt/Stage.h"
 #include "play/PlayTest.h"
 #include "state/GameHelperUi.h"
@@ -64,6 +65,26 @@ TEST_F(EngineLayer, ADestroyedObjectIsAbsentAtOnceEvenInsideItsOwnHandler) {
     game->Tap(row.Find("max按钮"));
     game->Wait(2);
     EXPECT_FALSE(row);
+}
+
+// Two buttons are made ahead in the frames, and a third is new: all three behave alike and belong to the
+// list.
+TEST_F(EngineLayer, ObjectsMadeAheadAreTakenLikeNewOnes) {
+    EXPECT_THROW(game->Root().MakeAhead("widgets/NoSuchButton", 1), std::runtime_error);
+    game->Root().MakeAhead("widgets/Button", 2);
+    game->Wait(1);
+    std::vector<QObject*> owners;
+    int taps = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Node button = rows.Instantiate("widgets/Button");
+        owners.push_back(QuickScene::ItemOf(button)->parent());
+        GameHelper::AddListener(button, [&] { ++taps; });
+        game->Tap(button);
+        EXPECT_TRUE(button.Find("文本").IsActive());
+    }
+    EXPECT_THAT(owners, testing::Each(QuickScene::ItemOf(rows)));
+    EXPECT_EQ(taps, 3);
+    EXPECT_EQ(rows.Children().size(), 4);
 }
 
 TEST_F(EngineLayer, AMistypedNameIsLoggedAsAFaultUnlessAbsenceIsExpected) {

@@ -87,6 +87,10 @@ SceneObject& QuickObject::Instantiate(std::string_view templatePath) {
     return scene_.Instantiate(ToQString(templatePath), item_);
 }
 
+void QuickObject::MakeAhead(std::string_view templatePath, int count) {
+    scene_.MakeAhead(ToQString(templatePath), count);
+}
+
 void QuickObject::Destroy() {
     scene_.Destroy(item_);
 }

@@ -33,6 +33,7 @@ public:
     bool Play(std::string_view clip) override;
 
     SceneObject& Instantiate(std::string_view templatePath) override;
+    void MakeAhead(std::string_view templatePath, int count) override;
     void Destroy() override;
 
 private:

@@ -61,6 +61,7 @@ void QuickScene::EndFrame(Duration elapsed) {
     destroyedObjects_.clear();
     for (const QPointer<QQuickItem>& item : std::exchange(destroyedItems_, {})) delete item.data();
     animationClock_->Step(elapsed);
+    MakeSomeAhead();
 }
 
 QuickObject* QuickScene::OwnerOf(QQuickItem* item) {
@@ -81,16 +82,54 @@ QuickObject* QuickScene::KnownObject(QQuickItem* item) const {
 }
 
 QQuickItem& QuickScene::Create(const QString& templatePath, QQuickItem& parent) {
+    if (const auto found = reserves_.find(templatePath); found != reserves_.end()) {
+        Reserve& reserve = found->second;
+        reserve.Wanted = std::max(reserve.Wanted - 1, 0);
+        if (!reserve.Made.empty()) {
+            QQuickItem* item = reserve.Made.back();
+            reserve.Made.pop_back();
+            item->setParent(&parent);
+            item->setParentItem(&parent);
+            return *item;
+        }
+    }
+    return Build(templatePath, parent);
+}
+
+QQmlComponent& QuickScene::Template(const QString& templatePath) {
     std::unique_ptr<QQmlComponent>& component = templates_[templatePath];
     if (!component)
         component = std::make_unique<QQmlComponent>(&qml_, QUrl("qrc:/Tolmira/" + templatePath + ".qml"));
-    auto* item = component->isReady() ? qobject_cast<QQuickItem*>(component->beginCreate(qml_.rootContext()))
-                                      : nullptr;
-    if (!item) throw std::runtime_error(component->errorString().simplified().toStdString());
+    if (!component->isReady()) throw std::runtime_error(component->errorString().simplified().toStdString());
+    return *component;
+}
+
+QQuickItem& QuickScene::Build(const QString& templatePath, QQuickItem& parent) {
+    QQmlComponent& component = Template(templatePath);
+    auto* item = qobject_cast<QQuickItem*>(component.beginCreate(qml_.rootContext()));
+    if (!item) throw std::runtime_error(component.errorString().simplified().toStdString());
     item->setParent(&parent);
     item->setParentItem(&parent);
-    component->completeCreate();
+    component.completeCreate();
     return *item;
+}
+
+void QuickScene::MakeAhead(const QString& templatePath, int count) {
+    Template(templatePath);  // a bad path throws here, rather than in a frame
+    reserves_[templatePath].Wanted += count;
+}
+
+// Making a list's rows is most of the time that a page takes to open for the first time. Four rows at the end
+// of a frame take a millisecond or two, and the frames of the start screen are enough for every list.
+void QuickScene::MakeSomeAhead() {
+    constexpr int kEachFrame = 4;
+    int made = 0;
+    for (auto& [templatePath, reserve] : reserves_) {
+        while (made < kEachFrame && std::ssize(reserve.Made) < reserve.Wanted) {
+            reserve.Made.push_back(&Build(templatePath, reserveParent_));
+            ++made;
+        }
+    }
 }
 
 QuickObject& QuickScene::Instantiate(const QString& templatePath, QQuickItem& parent) {

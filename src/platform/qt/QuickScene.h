@@ -29,7 +29,7 @@ public:
     QQuickItem& Canvas() const { return *canvas_; }
     static QQuickItem* ItemOf(const Node& node);
 
-    // Moves the animations on, and frees what was destroyed during the frame.
+    // Moves the animations on, frees what was destroyed during the frame, and makes a few objects ahead.
     void EndFrame(Duration elapsed);
 
     // The object of the nearest named item at or above `item`; null when there is none.
@@ -37,12 +37,24 @@ public:
     // The object of exactly this item, if it has been asked for before.
     QuickObject* KnownObject(QQuickItem* item) const;
     QuickObject& Instantiate(const QString& templatePath, QQuickItem& parent);
+    void MakeAhead(const QString& templatePath, int count);
     void Destroy(QQuickItem& item);
 
 private:
     class AnimationClock;
 
+    // The objects made ahead of one template, outside the window, and how many more are to be made.
+    struct Reserve {
+        int Wanted = 0;
+        std::vector<QQuickItem*> Made;  // owned by `reserveParent_` until taken
+    };
+
+    // An object made ahead, or else a new one.
     QQuickItem& Create(const QString& templatePath, QQuickItem& parent);
+    QQuickItem& Build(const QString& templatePath, QQuickItem& parent);
+    // Compiled on first use. Throws when the template is missing or broken.
+    QQmlComponent& Template(const QString& templatePath);
+    void MakeSomeAhead();
     void Forget(QQuickItem& item);
 
     std::unique_ptr<AnimationClock> animationClock_;
@@ -50,6 +62,8 @@ private:
     Stage stage_{*this};
     QQmlEngine qml_;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
+    std::map<QString, Reserve> reserves_;
+    QQuickItem reserveParent_;
     // Members go in the reverse of this order. Each item that `main_` takes with it erases itself from
     // `objects_` as it goes, so `objects_` comes first and outlasts them.
     std::unordered_map<QQuickItem*, std::shared_ptr<QuickObject>> objects_;
