@@ -124,12 +124,17 @@ void QuickScene::MakeAhead(const QString& templatePath, int count) {
 void QuickScene::MakeSomeAhead() {
     constexpr int kEachFrame = 4;
     int made = 0;
+    bool isDone = true;
     for (auto& [templatePath, reserve] : reserves_) {
         while (made < kEachFrame && std::ssize(reserve.Made) < reserve.Wanted) {
             reserve.Made.push_back(&Build(templatePath, reserveParent_));
             ++made;
         }
+        isDone = isDone && std::ssize(reserve.Made) >= reserve.Wanted;
     }
+    // Making leaves garbage, and a collection in the middle of a page's first showing costs it many
+    // milliseconds more than one now, while nothing else happens.
+    if (made > 0 && isDone) qml_.collectGarbage();
 }
 
 QuickObject& QuickScene::Instantiate(const QString& templatePath, QQuickItem& parent) {

@@ -2,6 +2,9 @@
 
 #include <QCache>
 #include <QQuickImageProvider>
+#include <QSvgRenderer>
+#include <memory>
+#include <unordered_map>
 
 namespace tolmira {
 
@@ -15,7 +18,13 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
-    QCache<QString, QImage> cache_;
+    static QString Key(QSize size, const QString& id);
+    // The untinted picture of a sprite at that size.
+    QImage Picture(const QString& path, QSize size);
+    QImage Tinted(const QString& key, const QString& path, QRgb tint, QSize size);
+
+    QCache<QString, QImage> cache_;  // the pictures, and each of them tinted
+    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> pictures_;  // null for a missing sprite
 };
 
 }  // namespace tolmira
