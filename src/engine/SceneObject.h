@@ -47,7 +47,7 @@ public:
 
     virtual SceneObject& Instantiate(std::string_view templatePath) = 0;
     // Makes `count` objects of the template ahead of need, a few at the end of each frame, for any later
-    // Instantiate of it to take. Only for a template that binds nothing to its parent.
+    // Instantiate of it to take. A row waits with no width, so its layout must follow a change of width.
     virtual void MakeAhead(std::string_view templatePath, int count) = 0;
     virtual void Destroy() = 0;
 

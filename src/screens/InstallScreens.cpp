@@ -24,11 +24,30 @@
 #include "screens/settings/PageSettingController.h"
 #include "screens/shop/PageProductController.h"
 #include "state/Config.h"
+#include "state/GameGlobalContext.h"
 
 namespace tolmira {
+namespace {
+
+// Makes the rows of the longest lists ahead, once the tables and the save have been read: when the home
+// screen first shows.
+class RowsAhead : public Component {
+    void OnCreated() override {
+        const auto makeAhead = [this](std::string_view row, std::size_t count) {
+            Self().MakeAhead(row, static_cast<int>(count));
+        };
+        makeAhead("fleet/ShipRow", Context().ShipList.size());
+        makeAhead("fleet/FormationRow", Context().ShipList.size());
+        makeAhead("mining/MiningShipRow", Context().CKShipList.size());
+        makeAhead("mining/PlanetRow", CurrentPlayer().PlayerXqList.size());
+    }
+};
+
+}  // namespace
 
 void InstallScreens(const Node& root, const OnlineServices& services) {
     auto& ad = root.Find(kHomeScreenPath).AddComponent<AdController>(services.Ads);
+    root.Find(kHomeScreenPath).AddComponent<RowsAhead>();
 
     const Node pages = root.Find(kPagesPath);
     pages.Find("主页页面").AddComponent<PageGameController>();

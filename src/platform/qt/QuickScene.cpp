@@ -46,6 +46,7 @@ QuickScene::QuickScene(QQuickWindow& window)
     qml_.addImageProvider("sprite", new SpriteProvider);
     qml_.rootContext()->setContextProperty("stage", &stage_);
     main_.reset(&Create("Main", *window.contentItem()));
+    reserveParent_.reset(qobject_cast<QQuickItem*>(Template("widgets/RowReserve").create()));
     canvas_ = main_->findChild<QQuickItem*>("Canvas");
 }
 
@@ -127,7 +128,7 @@ void QuickScene::MakeSomeAhead() {
     bool isDone = true;
     for (auto& [templatePath, reserve] : reserves_) {
         while (made < kEachFrame && std::ssize(reserve.Made) < reserve.Wanted) {
-            reserve.Made.push_back(&Build(templatePath, reserveParent_));
+            reserve.Made.push_back(&Build(templatePath, *reserveParent_));
             ++made;
         }
         isDone = isDone && std::ssize(reserve.Made) >= reserve.Wanted;

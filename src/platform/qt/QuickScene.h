@@ -63,7 +63,7 @@ private:
     QQmlEngine qml_;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
     std::map<QString, Reserve> reserves_;
-    QQuickItem reserveParent_;
+    std::unique_ptr<QQuickItem> reserveParent_;
     // Members go in the reverse of this order. Each item that `main_` takes with it erases itself from
     // `objects_` as it goes, so `objects_` comes first and outlasts them.
     std::unordered_map<QQuickItem*, std::shared_ptr<QuickObject>> objects_;
