@@ -9,16 +9,16 @@ Item {
     width: 128
     height: 128
 
-    Sprite { size: 128; sprite: "特效/光环"; tint: Theme.legible(ship.tint); opacity: 0.35 }
+    Sprite { size: 128; sprite: "特效/光环"; tint: Theme.legible(ship.tint); opacity: 0.35; turned: ship.rotation !== 0 }
     Item {
         id: ring
         objectName: "飞船边框2"
         property color tint: "white"
         anchors.fill: parent
 
-        Sprite { anchors.centerIn: parent; size: 112; sprite: "特效/光环"; tint: Theme.legible(ring.tint); opacity: 0.7 }
+        Sprite { anchors.centerIn: parent; size: 112; sprite: "特效/光环"; tint: Theme.legible(ring.tint); opacity: 0.7; turned: ship.rotation !== 0 }
     }
-    Sprite { id: hull; objectName: "飞船"; size: 128 }
+    Sprite { id: hull; objectName: "飞船"; size: 128; turned: ship.rotation !== 0 }
     Item { objectName: "shotPoint"; x: 128; y: 64 }
     NamePlate {}
 
