@@ -6,7 +6,8 @@ Item {
     z: 1.5
     width: 190
     height: 26
-    opacity: Effects.newestNumber === number && !Effects.battleCovered ? 1 : 0
+    // Hidden rather than transparent, so that the older ones leave the scene graph and cost no frame.
+    visible: Effects.newestNumber === number && !Effects.battleCovered
     Component.onCompleted: Effects.newestNumber = number
 
     // The text fades by its colours: Qt paints text at an opacity below one by a far slower path.
@@ -20,12 +21,13 @@ Item {
         centered: true
         bold: true
         size: 20
-        ink: Qt.rgba(1, 0.92156863, 0.015686275, number.fade)
+        // Set in place of `ink`: this yellow is legible as it is, and the binding runs every frame of the fade.
+        color: Qt.rgba(1, 0.92156863, 0.015686275, number.fade)
         style: Text.Outline
         styleColor: Qt.rgba(0, 0, 0, number.fade)
     }
     ParallelAnimation {
-        running: number.opacity > 0
+        running: number.visible
 
         NumberAnimation { target: label; property: "y"; from: -34; to: -56; duration: 700; easing.type: Easing.OutQuad }
         NumberAnimation { target: number; property: "fade"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
