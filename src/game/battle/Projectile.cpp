@@ -16,7 +16,11 @@ constexpr double kImpactSeconds = 0.15;
 }  // namespace
 
 void Projectile::OnCreated() {
-    Self().SetProperty("rotation", degrees_);
+    const Node self = Self();
+    speed_ = self.NumberProperty("speed");
+    distance_ = self.NumberProperty("distance");
+    solid_ = static_cast<unsigned>(self.NumberProperty("whatIsSolid"));
+    self.SetProperty("rotation", degrees_);
     StartRoutine(Expire());
 }
 
@@ -32,15 +36,14 @@ void Projectile::OnFrame(double seconds) {
     const Point place = self.Centre();
     const double angle = degrees_ * std::numbers::pi / 180;
     const Point up{std::sin(angle), -std::cos(angle)};
-    const auto solid = static_cast<unsigned>(self.NumberProperty("whatIsSolid"));
 
-    if (const Node hit = RayCast(world_, place, up, self.NumberProperty("distance"), solid)) {
+    if (const Node hit = RayCast(world_, place, up, distance_, solid_)) {
         if (hit.TextProperty("tag") == "enemy")
             Log::Guarded([&] { hit.GetComponent<Enemy>().TakeDamage(damage, isBj, sbLevel); });
         return DestoryProjectile();
     }
     // The step is taken in the projectile's own axes, so its heading counts twice.
-    const double step = self.NumberProperty("speed") * seconds;
+    const double step = speed_ * seconds;
     self.SetCentre({place.X + std::cos(2 * angle) * step, place.Y + std::sin(2 * angle) * step});
 }
 

@@ -27,6 +27,10 @@ private:
 
     Node world_;
     double degrees_;
+    // Read from the template once: a lookup by name each frame costs more than the flight.
+    double speed_ = 0;
+    double distance_ = 0;
+    unsigned solid_ = 0;
 };
 
 }  // namespace tolmira
