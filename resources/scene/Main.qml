@@ -9,6 +9,7 @@ Rectangle {
 
     readonly property real zoom: Math.max(0.1, Math.min(width / 540, height / 960))
     Binding { target: Theme; property: "density"; value: main.zoom }
+    Binding { target: Theme; property: "pixelRatio"; value: Screen.devicePixelRatio }
 
     Item {
         objectName: "Canvas"

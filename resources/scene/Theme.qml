@@ -39,6 +39,8 @@ QtObject {
     // The canvas's zoom, which Main keeps current: sprites are drawn at it. Qt multiplies every source size by the
     // screen's device pixel ratio itself.
     property real density: 1
+    // The screen's device pixel ratio, which Main keeps current too.
+    property real pixelRatio: 1
 
     // Lifts a dark colour until it can be read on the panels.
     function legible(ink: color): color {

@@ -13,7 +13,7 @@ Image {
 
     // Drawn pixel for pixel, a picture is the same smoothed or not, and Qt blends an unsmoothed one directly
     // instead of span by span.
-    smooth: turned || rotation !== 0 || scale !== 1 || Theme.density * Screen.devicePixelRatio !== 1
+    smooth: turned || rotation !== 0 || scale !== 1 || Theme.density * Theme.pixelRatio !== 1
     width: size
     height: size
     sourceSize: Qt.size(Math.ceil(width * Theme.density), Math.ceil(height * Theme.density))
