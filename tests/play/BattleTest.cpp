@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/Random.h"
 #include "play/PlayTest.h"
 
@@ -99,6 +101,23 @@ TEST_F(Battle, RunesActAndAVolleyOfSeveralProjectilesPaysOnce) {
     game->Wait(0.5);
     EXPECT_EQ(CurrentPlayer().NewJB, 1);
     EXPECT_EQ(Position(), std::pair(1, 2));
+}
+
+TEST_F(Battle, OfTheDamageNumbersOnlyTheNewestStaysInTheScene) {
+    Play([](GameFileModel2& player) {
+        player.MonsterLevel = player.CurrentMaxMonsterLevel = 50;
+        Equip(player, {{GemAttribute::AttackSpeed, 0, 2100}});
+        GetByType(player.PlayerFwList, RuneType::Speed).Level = 200;
+    });
+    std::vector<std::string> effects;
+    WaitUntil([&] {
+        effects = game->Children("Canvas");
+        return std::count(effects.begin(), effects.end(), "DamageNumber") == 2;
+    });
+    // The volley's two hits came in one frame; the first number is the older.
+    EXPECT_FALSE(game->Shown("Canvas/DamageNumber"));
+    const auto newest = std::find(effects.rbegin(), effects.rend(), "DamageNumber");
+    EXPECT_TRUE(game->Shown("Canvas/#" + std::to_string(effects.rend() - newest - 1)));
 }
 
 TEST_F(Battle, DroppedGemsAreKeptBeyondTheBagOrSoldForTheirLevel) {
