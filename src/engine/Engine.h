@@ -29,6 +29,8 @@ public:
     // The time of day for which the running frame was made. Unlike the clock, it does not jump when the
     // machine sleeps in the middle of the frame.
     DateTime FrameTime() const { return frameTime_; }
+    // Counts the frames from one, so that two things can be told to have happened in the same frame.
+    std::uint64_t FrameNumber() const { return frame_; }
 
     // Takes effect after the frame.
     void Quit() { quitRequested_ = true; }

@@ -103,18 +103,22 @@ TEST_F(Battle, RunesActAndAVolleyOfSeveralProjectilesPaysOnce) {
     EXPECT_EQ(Position(), std::pair(1, 2));
 }
 
-TEST_F(Battle, OfTheDamageNumbersOnlyTheNewestStaysInTheScene) {
+TEST_F(Battle, AVolleyMakesOneDamageNumberAndOnlyTheNewestStaysInTheScene) {
     Play([](GameFileModel2& player) {
         player.MonsterLevel = player.CurrentMaxMonsterLevel = 50;
         Equip(player, {{GemAttribute::AttackSpeed, 0, 2100}});
         GetByType(player.PlayerFwList, RuneType::Speed).Level = 200;
     });
     std::vector<std::string> effects;
-    WaitUntil([&] {
+    const auto numbers = [&] {
         effects = game->Children("Canvas");
-        return std::count(effects.begin(), effects.end(), "DamageNumber") == 2;
-    });
-    // The volley's two hits came in one frame; the first number is the older.
+        return std::count(effects.begin(), effects.end(), "DamageNumber");
+    };
+    WaitUntil([&] { return numbers() > 0; });
+    EXPECT_EQ(game->Text("攻击提示/文本"), "神速X2");
+    EXPECT_EQ(numbers(), 1);
+
+    WaitUntil([&] { return numbers() == 2; });
     EXPECT_FALSE(game->Shown("Canvas/DamageNumber"));
     const auto newest = std::find(effects.rbegin(), effects.rend(), "DamageNumber");
     EXPECT_TRUE(game->Shown("Canvas/#" + std::to_string(effects.rend() - newest - 1)));

@@ -40,15 +40,21 @@ void Enemy::DrawHitPoints() const {
                                               GameHelper::FormatNumberWithUnit(dfModel->Hp));
 }
 
-void Enemy::ShowDamage(const BigValue& damage, bool isBj, int sbLevel) const {
+void Enemy::ShowDamage(const BigValue& damage, bool isBj, int sbLevel) {
     std::string text = "-" + GameHelper::FormatNumberWithUnit(damage);
     if (isBj) text = sbLevel < 1 ? "暴击 " + text : fmt::format("神暴{} {}", sbLevel, text);
 
-    const Node number = Engine::Current().Root().Instantiate("battle/DamageNumber");
-    const Point centre = Self().Centre();
-    number.SetCentre({centre.X, centre.Y - kDamageNumberRise});
-    GameHelper::SetText(number.Find("伤害数值"), text);
-    number.DestroyAfter(kDamageNumberSeconds);
+    // The shots of a volley land in one frame, and only the newest number is drawn: a later hit of the same
+    // frame writes over the number that an earlier one made, which nothing has drawn yet.
+    const std::uint64_t frame = Engine::Current().FrameNumber();
+    if (!newestNumber_ || newestNumberFrame_ != frame) {
+        newestNumber_ = Engine::Current().Root().Instantiate("battle/DamageNumber");
+        newestNumberFrame_ = frame;
+        const Point centre = Self().Centre();
+        newestNumber_.SetCentre({centre.X, centre.Y - kDamageNumberRise});
+        newestNumber_.DestroyAfter(kDamageNumberSeconds);
+    }
+    GameHelper::SetText(newestNumber_.Find("伤害数值"), text);
 }
 
 void Enemy::Die() {

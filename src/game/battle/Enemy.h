@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,11 +26,13 @@ public:
 
 private:
     void DrawHitPoints() const;
-    void ShowDamage(const BigValue& damage, bool isBj, int sbLevel) const;
+    void ShowDamage(const BigValue& damage, bool isBj, int sbLevel);
     void Die();
 
     std::shared_ptr<MonsterModel> dfModel;
     bool isEventTrigge = false;
+    Node newestNumber_;
+    std::uint64_t newestNumberFrame_ = 0;
 };
 
 }  // namespace tolmira
