@@ -10,6 +10,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace tolmira {
 namespace {
@@ -24,13 +27,16 @@ constexpr std::size_t kBufferBytes = 4096;
 // When the connection that this thread serves was accepted.
 thread_local SteadyClock::time_point acceptedAt;
 
+// Whether a pool took a task: newer versions of the library say, older ones return nothing.
+using EnqueueResult = decltype(std::declval<httplib::TaskQueue&>().enqueue(std::function<void()>()));
+
 // Notes when each connection was accepted, for the thread that comes to serve it.
 class StampingPool : public httplib::TaskQueue {
 public:
     explicit StampingPool(std::size_t threads) : pool_(threads) {}
 
-    void enqueue(std::function<void()> serve) override {
-        pool_.enqueue([serve = std::move(serve), accepted = SteadyClock::now()] {
+    EnqueueResult enqueue(std::function<void()> serve) override {
+        return pool_.enqueue([serve = std::move(serve), accepted = SteadyClock::now()] {
             acceptedAt = accepted;
             serve();
         });
@@ -148,7 +154,21 @@ BoundedServer::BoundedServer(std::size_t threads, std::size_t mostBytes, std::ch
 bool BoundedServer::process_and_close_socket(socket_t sock) {
     BoundedStream stream(sock, {mostBytes_, patience_, acceptedAt + longest_}, svr_sock_);
     bool isClosed = false;
-    const bool isServed = process_request(stream, true, isClosed, nullptr);
+    // Newer versions of the library are handed both ends' addresses; older ones ask the stream for them.
+    const bool isServed = [&](auto& server) {
+        if constexpr (requires { server.process_request(stream, true, isClosed, nullptr); }) {
+            return server.process_request(stream, true, isClosed, nullptr);
+        } else {
+            std::string remoteIp;
+            std::string localIp;
+            int remotePort = 0;
+            int localPort = 0;
+            stream.get_remote_ip_and_port(remoteIp, remotePort);
+            stream.get_local_ip_and_port(localIp, localPort);
+            return server.process_request(stream, remoteIp, remotePort, localIp, localPort, true, isClosed,
+                                          nullptr);
+        }
+    }(*this);
     shutdown(sock, SHUT_RDWR);
     close(sock);
     return isServed;
