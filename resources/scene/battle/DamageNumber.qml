@@ -10,9 +10,6 @@ Item {
     visible: Effects.newestNumber === number && !Effects.battleCovered
     Component.onCompleted: Effects.newestNumber = number
 
-    // The text fades by its colours: Qt paints text at an opacity below one by a far slower path.
-    property real fade: 1
-
     Label {
         id: label
         objectName: "伤害数值"
@@ -21,15 +18,17 @@ Item {
         centered: true
         bold: true
         size: 20
-        // Set in place of `ink`: this yellow is legible as it is, and the binding runs every frame of the fade.
-        color: Qt.rgba(1, 0.92156863, 0.015686275, number.fade)
+        // Set in place of `ink`: this yellow is legible as it is, and the fade below animates it.
+        color: "#ffeb04"
         style: Text.Outline
-        styleColor: Qt.rgba(0, 0, 0, number.fade)
+        styleColor: "black"
     }
     ParallelAnimation {
         running: number.visible
 
         NumberAnimation { target: label; property: "y"; from: -34; to: -56; duration: 700; easing.type: Easing.OutQuad }
-        NumberAnimation { target: number; property: "fade"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
+        // The text fades by its colours: Qt paints text at an opacity below one by a far slower path.
+        NumberAnimation { target: label; property: "color.a"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
+        NumberAnimation { target: label; property: "styleColor.a"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
     }
 }
