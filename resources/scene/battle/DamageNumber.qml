@@ -28,7 +28,6 @@ Item {
 
         NumberAnimation { target: label; property: "y"; from: -34; to: -56; duration: 700; easing.type: Easing.OutQuad }
         // The text fades by its colours: Qt paints text at an opacity below one by a far slower path.
-        NumberAnimation { target: label; property: "color.a"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
-        NumberAnimation { target: label; property: "styleColor.a"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
+        NumberAnimation { target: label; properties: "color.a,styleColor.a"; from: 1; to: 0; duration: 700; easing.type: Easing.InCubic }
     }
 }
