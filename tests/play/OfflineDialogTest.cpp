@@ -74,6 +74,8 @@ TEST_F(OfflineDialog, AnAdDoublesTheGoldOnlyWhenWatchedAndOnlyOnce) {
     game->Tap(kAdClaim);
     game->Wait(5);
     EXPECT_THAT(game->Toasts(), ElementsAre("领取金币：1,000"));
+    // The main loop wrote the plain claim less than four seconds ago; a kill now must not lose the ad.
+    EXPECT_EQ(SaveOnDisk().NewJB, CurrentPlayer().NewJB);
 
     const BigValue gold = CurrentPlayer().NewJB;
     game->Find("游戏主页").GetComponent<AdController>().OnVideoComplete();

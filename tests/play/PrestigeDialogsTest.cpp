@@ -74,6 +74,7 @@ TEST_F(PrestigeDialogs, ARebirthTradesTheStageForPointsThatOutliveARestart) {
     EXPECT_EQ(game->Text(kRebirth + kInfo + "次数"), "今日转生 24/24  可获得科技点：50");
     game->Tap(kRebirth + "主边框/按钮框/转生按钮");
     game->Tap(kRebirth + kConfirm);
+    EXPECT_EQ(SaveOnDisk().ZSCount, 1);
     EXPECT_FALSE(game->Shown(kRebirth + "遮挡"));
     EXPECT_EQ(game->Text(kRebirth + kInfo + "加成"), "转生次数（总）：1  金币加成（总）：1%");
     EXPECT_THAT(ToastsOfTap(kAdRebirth), ElementsAre("关卡不足100"));
@@ -95,6 +96,7 @@ TEST_F(PrestigeDialogs, AnAdRebirthResetsNothingAndTheDailyLimitEndsAtMidnight) 
     EXPECT_FALSE(game->Shown("弹出层"));
     EXPECT_EQ(Holdings(), std::tuple(777, kWeakShip, 1, 150));
     EXPECT_EQ(CurrentPlayer().NewKJD, 1050);
+    EXPECT_EQ(SaveOnDisk().NewKJD, 1050);
 
     game->Tap(kOpen + "转生按钮");
     EXPECT_THAT(ToastsOfTap(kAdRebirth), ElementsAre("转生次数不足"));
@@ -199,6 +201,7 @@ TEST_F(PrestigeDialogs, ABeatenDimensionBossWipesAllButPointsAndTechs) {
     });
     EXPECT_THAT(ChallengeIn("升维"), IsEmpty());
     FightTheBoss();
+    EXPECT_EQ(SaveOnDisk().SWCount, 1);
     Play();
     EXPECT_EQ(Holdings(), std::tuple(100, 0, 0, 1));
     EXPECT_EQ(CurrentPlayer().NewKJD, 1000);

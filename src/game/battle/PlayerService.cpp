@@ -177,7 +177,7 @@ Task<> PlayerService::EnemyComponent_fightLHFinish() {
     Task<> claim = Context().Home->ClaimOfflineEarnings();
     co_await claim;
     FinishFight(FightRules::WinBoss);
-    SaveStore().SaveFileNew(false);
+    SaveStore().SaveFileNew(true);
     UpdateUI(FightState::Waiting);
     if (ShipPage* ships = Context().PageShip) ships->Initialize();
     TellBossWatchers(Context().PageFrm->Self());

@@ -84,7 +84,7 @@ bool OfflineFrmController::Pay(bool isDoubled) {
     const std::optional<OfflineModel> result = std::exchange(offlineModel, std::nullopt);
     if (!result) return false;
     const BigValue gold = OfflineActions::Claim(CurrentPlayer(), *result, isDoubled, storeCount);
-    SaveStore().SaveFileNew(false);
+    SaveStore().SaveFileNew(true);
     Context().Home->UpdateResource();
     Context().Home->UpdatePlayerUI(FightState::Waiting);
     Msg("领取金币：" + FormatNumberWithUnit(gold));

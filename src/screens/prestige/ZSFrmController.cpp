@@ -100,7 +100,7 @@ void ZSFrmController::UpdateKj(const Node& row, const KJModel& item) {
 
 void ZSFrmController::Rebirth() {
     if (!Succeeded(PrestigeActions::Rebirth())) return;
-    SaveStore().SaveFileNew(false);
+    SaveStore().SaveFileNew(true);
     Context().Home->UpdateResource();
     Context().Home->UpdatePlayerUI(FightState::Waiting);
     if (ShipPage* ships = Context().PageShip) ships->Initialize();
@@ -112,7 +112,7 @@ void ZSFrmController::AskForAdRebirth() {
     if (!Succeeded(PrestigeActions::CheckRebirth())) return;
     Ad.SetRewardValue("", [this](const std::string&) {
         PrestigeActions::PayRebirth();
-        SaveStore().SaveFileNew(false);
+        SaveStore().SaveFileNew(true);
         Context().Home->UpdateResource();
         // After an absence during the ad, the layer is showing unclaimed earnings instead.
         if (Self().IsActive()) CloseDialog();
