@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -17,6 +18,9 @@ std::string DefaultPath() {
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path) : path_(path.empty() ? DefaultPath() : path) {
+    // The services folder holds what signs the account's requests, so another user must not read it. Every
+    // folder and file that the game makes from now on is the user's alone; what exists keeps its mode.
+    umask(S_IRWXG | S_IRWXO);
     std::error_code error;
     std::filesystem::create_directories(PersistentDataPath(), error);
     if (!error && access(path_.c_str(), W_OK) == 0)

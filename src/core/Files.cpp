@@ -21,9 +21,27 @@ std::string TemporaryOf(const std::string& path) {
     return path + ".new";
 }
 
+// What the game writes is its player's alone.
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+
+// Makes the folders of `path` that are missing, private, and leaves those that exist as they are.
+void MakeFoldersOf(const std::string& path) {
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : std::filesystem::path(path).parent_path()) {
+        folder /= part;
+        if (mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) Fail(folder);
+    }
+}
+
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    OpenFile(const std::string& path, int flags) : descriptor_(Open(path, flags)) {
+        // A data folder removed under the game is made again, so that saving goes on.
+        if (descriptor_ < 0 && errno == ENOENT && (flags & O_CREAT) != 0) {
+            MakeFoldersOf(path);
+            descriptor_ = Open(path, flags);
+        }
         if (descriptor_ < 0) Fail(path);
     }
     OpenFile(const OpenFile&) = delete;
@@ -33,6 +51,10 @@ public:
     int Descriptor() const { return descriptor_; }
 
 private:
+    static int Open(const std::string& path, int flags) {
+        return open(path.c_str(), flags | O_CLOEXEC, kFileMode);
+    }
+
     int descriptor_;
 };
 

@@ -22,7 +22,8 @@ std::optional<Version> VersionOf(const std::string& path);
 // True also when the path cannot be examined, so that an unreadable file is never taken for a missing one.
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
-// Writes the file and flushes it to the disk. A failed write leaves no file.
+// Writes the file and flushes it to the disk. A failed write leaves no file. The file is readable by its user
+// alone, and the folders on its path that are missing are made, as private.
 void WriteAndFlush(const std::string& path, std::string_view bytes);
 // Renames in one step, replacing `to`, and flushes the folder.
 void Rename(const std::string& from, const std::string& to);

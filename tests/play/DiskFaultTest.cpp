@@ -3,17 +3,17 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "play/PlayTest.h"
 
 namespace tolmira {
 namespace {
 
-const std::string kCannotSave = "存档失败，请检查存储空间";
-
 class DiskFaults : public PlayTest {
 protected:
-    void ExpectPlayToOutlast(const std::function<void(bool)>& setFault) {
+    // The toast names the fault's cause.
+    void ExpectPlayToOutlast(const std::string& told, const std::function<void(bool)>& setFault) {
         Play();
         game->Wait(10);
         const std::string save = Files::Read(SavePath());
@@ -24,7 +24,7 @@ protected:
         game->Wait(20);
         setFault(false);
         EXPECT_THAT(LogText(), HasSubstr("Error saving game: "));
-        EXPECT_THAT(game->Toasts(), ElementsAre(kCannotSave));
+        EXPECT_THAT(game->Toasts(), ElementsAre(told));
         EXPECT_EQ(Files::Read(SavePath()), save);
         EXPECT_EQ(Files::Read(SavePath() + ".bak"), backup);
         EXPECT_GT(CurrentPlayer().NewJB, gold);
@@ -35,7 +35,7 @@ protected:
         setFault(true);
         game->Wait(5);
         setFault(false);
-        EXPECT_THAT(game->Toasts(), ElementsAre(kCannotSave));
+        EXPECT_THAT(game->Toasts(), ElementsAre(told));
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(DiskFaults, AFullDiskLeavesTheSaveWholeAndSavingResumes) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
-    ExpectPlayToOutlast([&](bool isFull) {
+    ExpectPlayToOutlast("存档失败，请检查存储空间", [&](bool isFull) {
         const rlimit limit{isFull ? 1000 : usual.rlim_cur, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
@@ -52,7 +52,7 @@ TEST_F(DiskFaults, AFullDiskLeavesTheSaveWholeAndSavingResumes) {
 
 TEST_F(DiskFaults, AReadOnlyFolderLeavesTheSaveWholeAndSavingResumes) {
     constexpr uid_t kNobody = 65534;
-    ExpectPlayToOutlast([&](bool isReadOnly) {
+    ExpectPlayToOutlast("存档失败，没有写入存档文件夹的权限", [&](bool isReadOnly) {
         // Permissions do not bind root.
         if (getuid() == 0) {
             ASSERT_EQ(seteuid(isReadOnly ? kNobody : 0), 0);
@@ -60,6 +60,21 @@ TEST_F(DiskFaults, AReadOnlyFolderLeavesTheSaveWholeAndSavingResumes) {
             chmod(Folder().c_str(), isReadOnly ? 0555 : 0755);
         }
     });
+}
+
+TEST_F(DiskFaults, ADataFolderRemovedUnderTheGameIsMadeAgainByTheNextWrite) {
+    Play();
+    game->Wait(5);
+    const BigValue gold = CurrentPlayer().NewJB;
+    std::filesystem::remove_all(Folder());
+    game->Wait(5);
+    EXPECT_THAT(game->Toasts(), IsEmpty());
+    EXPECT_GE(SaveOnDisk().NewJB, gold);
+    struct stat status = {};
+    ASSERT_EQ(stat(Folder().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700);
+    ASSERT_EQ(stat(SavePath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "state/save/GameSaveFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "core/Digest.h"
@@ -27,6 +28,22 @@ bool IsThrottled(const StoredDate& lastWrite, DateTime now) {
 
 void LogLoadFailure(const std::exception& error) {
     Log::Error(std::string("Error loading game: ") + error.what());
+}
+
+// The cause of a failed write, said so that a player knows what to mend.
+std::string FailureText(const std::error_code& error) {
+    switch (error.default_error_condition().value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "存档失败，请检查存储空间";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "存档失败，没有写入存档文件夹的权限";
+        case EMFILE:
+        case ENFILE: return "存档失败，打开的文件过多，请关闭一些程序";
+        case ENOMEM: return "存档失败，内存不足";
+        default: return "存档失败，无法写入存档文件夹";
+    }
 }
 
 std::string SaveTextOf(const GameFileModel2& record) {
@@ -110,24 +127,20 @@ void GameSaveFile::SaveInBackground() {
 }
 
 void GameSaveFile::FinishWrite() {
-    if (!write_.valid() || Note(write_.get())) return;
-    if (!std::exchange(isFailureTold_, true)) Context().Msg("存档失败，请检查存储空间");
+    if (!write_.valid()) return;
+    const std::error_code error = write_.get();
+    if (Note(error)) return;
+    if (!std::exchange(isFailureTold_, true)) Context().Msg(FailureText(error));
 }
 
-bool GameSaveFile::Note(bool isWritten) {
-    if (isWritten) isFailureTold_ = false;
-    return isWritten;
+bool GameSaveFile::Note(const std::error_code& error) {
+    if (!error) isFailureTold_ = false;
+    return !error;
 }
 
 bool GameSaveFile::SaveFileNew(std::string_view data, int type) {
     FinishWrite();
-    try {
-        Write(data, type);
-        return Note(true);
-    } catch (const std::exception& error) {
-        Log::Error(std::string("Error saving game: ") + error.what());
-        return false;
-    }
+    return Note(Attempt([&] { Write(data, type); }));
 }
 
 bool GameSaveFile::SaveForNextStart(GameFileModel2 record) {
@@ -136,15 +149,23 @@ bool GameSaveFile::SaveForNextStart(GameFileModel2 record) {
     return isSealed_;
 }
 
-bool GameSaveFile::WriteRecord(const GameFileModel2& record) {
+std::error_code GameSaveFile::WriteRecord(const GameFileModel2& record) {
+    const std::error_code error = Attempt([&] { Write(SaveTextOf(record), kTextFile); });
+    if (error) return error;
+    soundSave_ = Files::VersionOf(savePath2);
+    Log::Info("Game saved successfully.");
+    return error;
+}
+
+std::error_code GameSaveFile::Attempt(const std::function<void()>& write) {
     try {
-        Write(SaveTextOf(record), kTextFile);
-        soundSave_ = Files::VersionOf(savePath2);
-        Log::Info("Game saved successfully.");
-        return true;
+        write();
+        return {};
     } catch (const std::exception& error) {
-        Log::Info(std::string("Error saving game: ") + error.what());
-        return false;
+        Log::Error(std::string("Error saving game: ") + error.what());
+        if (const auto* system = dynamic_cast<const std::system_error*>(&error)) return system->code();
+        const bool isOutOfMemory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+        return std::make_error_code(isOutOfMemory ? std::errc::not_enough_memory : std::errc::io_error);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/Files.h"
 #include "state/GameHelperJson.h"
@@ -44,7 +46,8 @@ public:
     // The main loop's write: throttled likewise, but a copy of `Player` is written on another thread. It
     // never waits, and does nothing while the write before it is still running.
     void SaveInBackground();
-    // Waits for that write. A failure raises a toast, unless one was raised since the last success.
+    // Waits for that write. A failure raises a toast that says its cause, unless one was raised since the
+    // last success.
     void FinishWrite();
     // Writes these bytes as save file 1 or 2, leaving `Player` alone. A failure is logged and gives false.
     bool SaveFileNew(std::string_view data, int type);
@@ -92,11 +95,13 @@ public:
 
 private:
     bool IsWriteDue(bool isForced) const;
-    // Notes the outcome of a write, and returns it.
-    bool Note(bool isWritten);
+    // Notes the outcome of a write, and returns whether it succeeded.
+    bool Note(const std::error_code& error);
 
-    // These touch the files and `soundSave_` alone, so they can run on the other thread.
-    bool WriteRecord(const GameFileModel2& record);
+    // These touch the files and `soundSave_` alone, so they can run on the other thread. A failure is logged
+    // as an error, and its code returned.
+    std::error_code WriteRecord(const GameFileModel2& record);
+    static std::error_code Attempt(const std::function<void()>& write);
     void Write(std::string_view bytes, int type);
     void BackupSave();
 
@@ -104,7 +109,7 @@ private:
     bool isFailureTold_ = false;
     // Save file 2 when it was last known to give a record, which spares the backup a reading.
     std::optional<Files::Version> soundSave_;
-    std::future<bool> write_;
+    std::future<std::error_code> write_;
 };
 
 }  // namespace tolmira
