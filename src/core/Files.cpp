@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -71,15 +72,40 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::string Read(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
+namespace {
+
+// Reads to the end; more than `limit` bytes fail with EFBIG, `expected` is what to make room for.
+std::string ReadAll(const std::string& path, const OpenFile& file, std::size_t limit, std::size_t expected) {
     std::string bytes;
+    bytes.reserve(std::min(expected, limit));
     std::array<char, 65536> block;
     while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) Fail(path);
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (count <= 0) continue;
+        if (static_cast<std::size_t>(count) > limit - bytes.size()) {
+            throw std::system_error(EFBIG, std::generic_category(), path);
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(count));
     }
     return bytes;
+}
+
+}  // namespace
+
+std::string Read(const std::string& path) {
+    return ReadAll(path, OpenFile(path, O_RDONLY), std::string().max_size(), 0);
+}
+
+std::string Read(const std::string& path, std::size_t limit) {
+    // Opening a pipe for reading would wait for a writer.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status = {};
+    if (fstat(file.Descriptor(), &status) != 0) Fail(path);
+    if (!S_ISREG(status.st_mode))
+        throw std::system_error(EINVAL, std::generic_category(), path + ": not a file");
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > limit) throw std::system_error(EFBIG, std::generic_category(), path);
+    return ReadAll(path, file, limit, static_cast<std::size_t>(size));
 }
 
 void WriteAndFlush(const std::string& path, std::string_view bytes) {

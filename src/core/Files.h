@@ -22,6 +22,9 @@ std::optional<Version> VersionOf(const std::string& path);
 // True also when the path cannot be examined, so that an unreadable file is never taken for a missing one.
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
+// The same of a file that must be a regular one of at most `limit` bytes, and is refused at once, unread,
+// when it is anything else: a pipe, say, which could hold the reader for ever.
+std::string Read(const std::string& path, std::size_t limit);
 // Writes the file and flushes it to the disk. A failed write leaves no file. The file is readable by its user
 // alone, and the folders on its path that are missing are made, as private.
 void WriteAndFlush(const std::string& path, std::string_view bytes);

@@ -9,6 +9,10 @@
 namespace tolmira {
 namespace {
 
+// Far beyond what any record or table holds: reading longer digits takes time that grows with their count's
+// square.
+constexpr std::size_t kLongestDigits = 1000;
+
 struct StoredBigValue {
     std::string s_digits;
     int s_exponent = 0;
@@ -27,12 +31,14 @@ public:
     Parser(Slot root, Names names) : next_(root), names_(names) {}
 
     bool null() {
+        if (skipped_ != 0) return true;
         const bool isMember = !open_.empty() && !std::holds_alternative<ListSlot>(open_.back().Container);
         Take();
         return isMember || Mismatch("null");
     }
 
     bool boolean(bool value) {
+        if (skipped_ != 0) return true;
         const Slot slot = Take();
         return Store(slot, value) || Skip(slot, "a boolean");
     }
@@ -43,6 +49,7 @@ public:
     bool binary(nlohmann::json::binary_t&) { return false; }
 
     bool string(std::string& value) {
+        if (skipped_ != 0) return true;
         const Slot slot = Take();
         if (std::holds_alternative<StoredDate*>(slot)) {
             const auto date = ParseDateTime(value);
@@ -52,18 +59,20 @@ public:
     }
 
     bool start_object(std::size_t) {
+        if (skipped_ != 0) return Nest();
         Slot slot = Take();
         BigValue* number = nullptr;
         if (auto* const* target = std::get_if<BigValue*>(&slot)) {
             number = *target;
             slot = SlotOf(number_ = {});
         }
-        if (!std::holds_alternative<RecordSlot>(slot)) Skip(slot, "an object");
+        if (!std::holds_alternative<RecordSlot>(slot)) return StartSkipping(slot, "an object");
         open_.push_back({slot, number});
         return true;
     }
 
     bool key(std::string& name) {
+        if (skipped_ != 0) return true;
         Open& object = open_.back();
         if (const auto* record = std::get_if<RecordSlot>(&object.Container)) {
             next_ = record->Member(record->Target, name, names_);
@@ -73,24 +82,29 @@ public:
     }
 
     bool end_object() {
+        if (skipped_ != 0) return Unnest();
         if (BigValue* target = open_.back().Number) {
+            if (number_.s_digits.size() > kLongestDigits) {
+                Fail("a number of over " + std::to_string(kLongestDigits) + " digits");
+            }
             *target = BigValue::FromDigits(number_.s_digits, number_.s_exponent).value_or(BigValue());
         }
-        return end_array();
+        open_.pop_back();
+        return true;
     }
 
     bool start_array(std::size_t) {
+        if (skipped_ != 0) return Nest();
         const Slot slot = Take();
-        if (const auto* list = std::get_if<ListSlot>(&slot)) {
-            list->Clear(list->Target);
-        } else {
-            Skip(slot, "a list");
-        }
+        const auto* list = std::get_if<ListSlot>(&slot);
+        if (!list) return StartSkipping(slot, "a list");
+        list->Clear(list->Target);
         open_.push_back({slot});
         return true;
     }
 
     bool end_array() {
+        if (skipped_ != 0) return Unnest();
         open_.pop_back();
         return true;
     }
@@ -106,6 +120,22 @@ private:
         std::string Key;
         std::size_t Count = 0;
     };
+
+    // What a skipped object or list holds is only counted, so that any depth of it costs no memory.
+    bool StartSkipping(const Slot& slot, const char* found) {
+        Skip(slot, found);
+        return Nest();
+    }
+
+    bool Nest() {
+        ++skipped_;
+        return true;
+    }
+
+    bool Unnest() {
+        --skipped_;
+        return true;
+    }
 
     Slot Take() {
         if (!open_.empty()) {
@@ -154,6 +184,7 @@ private:
     }
 
     std::vector<Open> open_;
+    std::size_t skipped_ = 0;  // levels open in a skipped value
     Slot next_;
     Names names_;
     StoredBigValue number_;

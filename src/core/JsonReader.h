@@ -22,8 +22,8 @@ public:
 // Reads JSON text straight into records, with no tree in between.
 //
 // A member that is absent or null keeps the value it had, a key that names no member is skipped, and a list
-// replaces the list that was there. A date that cannot be read gives no date. Depth is limited only by
-// memory.
+// replaces the list that was there. A date that cannot be read gives no date. A skipped value costs no memory
+// at any depth, and a number of over 1000 digits is refused.
 class JsonReader {
 public:
     enum class Names { Exact, IgnoreCase };

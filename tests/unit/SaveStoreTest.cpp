@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -196,6 +197,26 @@ TEST_F(SaveStoreTest, ASaveThatGivesNoRecordIsDamagedAndStaysAsItIs) {
     }
     std::filesystem::remove(SavePath());
     std::filesystem::create_directory(SavePath());
+    EXPECT_THROW(LoadPlayer(), DamagedSave);
+}
+
+// Each of these would hold the start for seconds, for ever, or for gigabytes.
+TEST_F(SaveStoreTest, AHostileSaveIsRefusedAtOnceAndStaysAsItIs) {
+    const std::string whole = SaveStore().CreateSaveText();
+    const std::size_t firstDigits = whole.find("\"s_digits\": \"") + 13;
+    const auto withDigits = [&](int count) { return std::string(whole).insert(firstDigits, count, '7'); };
+    const std::string hostile = withDigits(200000);
+    Files::Replace(SavePath(), hostile);
+    EXPECT_THROW(LoadPlayer(), DamagedSave);
+    EXPECT_EQ(Files::Read(SavePath()), hostile);
+    Files::Replace(SavePath(), withDigits(999));
+    EXPECT_EQ(LoadPlayer().NewJB.Precision(), 1000);
+
+    std::filesystem::resize_file(SavePath(), GameSaveFile::kLargestSave + 1);
+    EXPECT_THROW(LoadPlayer(), DamagedSave);
+    EXPECT_EQ(std::filesystem::file_size(SavePath()), GameSaveFile::kLargestSave + 1);
+    std::filesystem::remove(SavePath());
+    ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
     EXPECT_THROW(LoadPlayer(), DamagedSave);
 }
 

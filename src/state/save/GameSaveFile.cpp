@@ -69,9 +69,10 @@ GameFileModel2 TakeSnapshot() {
 
 // A failure is logged and gives nothing.
 std::optional<GameFileModel2> RecordOf(const std::string& path, int type) {
+    const auto bytes = [&] { return Files::Read(path, GameSaveFile::kLargestSave); };
     try {
-        if (type == GameSaveFile::kLegacyFile) return GameSaveFile::ReadLegacy(Files::Read(path));
-        if (type == GameSaveFile::kTextFile) return GameSaveFile::SetFromSaveText(Files::Read(path));
+        if (type == GameSaveFile::kLegacyFile) return GameSaveFile::ReadLegacy(bytes());
+        if (type == GameSaveFile::kTextFile) return GameSaveFile::SetFromSaveText(bytes());
     } catch (const std::exception& error) {
         LogLoadFailure(error);
     }
@@ -217,7 +218,7 @@ std::optional<GameFileModel2> GameSaveFile::ReadFile() {
     FinishWrite();
     if (Files::Exists(savePath2)) {
         try {
-            std::optional<GameFileModel2> record = SetFromSaveText(Files::Read(savePath2));
+            std::optional<GameFileModel2> record = SetFromSaveText(Files::Read(savePath2, kLargestSave));
             if (record) soundSave_ = Files::VersionOf(savePath2);
             return record;
         } catch (const std::system_error& error) {
@@ -249,7 +250,7 @@ std::string GameSaveFile::RollbackSave() {
         return "无存档，回滚失败";
     }
     try {
-        Files::Replace(savePath2, Files::Read(BackupOf(savePath2)));
+        Files::Replace(savePath2, Files::Read(BackupOf(savePath2), kLargestSave));
     } catch (const std::system_error& error) {
         Log::Error(std::string("Error rolling back: ") + error.what());
         return "回滚失败";

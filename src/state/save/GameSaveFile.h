@@ -34,6 +34,8 @@ class GameSaveFile {
 public:
     static constexpr int kLegacyFile = 1;
     static constexpr int kTextFile = 2;
+    // A save of 200,000 gems takes 200 MB; a larger file, or one that is no plain file, is damaged.
+    static constexpr std::size_t kLargestSave = std::size_t{256} << 20;
 
     explicit GameSaveFile(const std::string& persistentDataPath);
     GameSaveFile(const GameSaveFile&) = delete;
