@@ -122,7 +122,7 @@ void SortGems() {
         const double tried = StrengthWith(gem);
         if (tried > strength && GemActions::Equip(gem.Id)) strength = tried;
     }
-    GemActions::SellAll({.BelowLevel = kMaxInt}, GemActions::kPageRate);
+    GemActions::SellAll({.BelowLevel = kMaxInt}, GemPrice::kOnPage);
 }
 
 void SpendStarCoins(Journal& journal) {

@@ -94,16 +94,12 @@ Outcome ToggleLock(const std::string& id) {
     return Outcome::Done();
 }
 
-std::int64_t PriceOf(const EquipmentModel2& gem, int rate) {
-    return std::int64_t{gem.Level} * rate;
-}
-
 Outcome Sell(const std::string& id, int rate) {
     const EquipmentModel2* gem = InBag(id);
     if (!gem) return Outcome::Refused();
     if (gem->IsLock) return Outcome::Refused("请先解锁");
 
-    Money::Credit(CurrentPlayer().NewJB, PriceOf(*gem, rate));
+    Money::Credit(CurrentPlayer().NewJB, GemPrice::Of(*gem, rate));
     std::erase_if(CurrentPlayer().EquipmentList, HasId(id));
     return Outcome::Done();
 }
@@ -113,7 +109,7 @@ std::optional<BigValue> SellAll(const GemSaleRule& rule, int rate) {
     BigValue total;
     const std::size_t sold = std::erase_if(player.EquipmentList, [&](const EquipmentModel2& gem) {
         const bool goes = !gem.IsEquiped && !gem.IsLock && rule.Sells(gem);
-        if (goes) Money::Credit(total, PriceOf(gem, rate));
+        if (goes) Money::Credit(total, GemPrice::Of(gem, rate));
         return goes;
     });
     if (sold == 0) return std::nullopt;

@@ -11,10 +11,6 @@
 // drew it: an action on a gem that is gone, or not where the action needs it, is refused without a reason.
 namespace tolmira::GemActions {
 
-// The gold that a gem fetches for each of its levels, by where it is sold.
-inline constexpr int kPageRate = 1;
-inline constexpr int kDialogRate = 1000;
-
 // Each result is null when there is no such gem, and valid only until the player's gems change.
 const EquipmentModel2* Find(const std::string& id);
 const EquipmentModel2* OnLoadout(int kind);
@@ -28,7 +24,7 @@ Outcome Unequip(const std::string& id);
 Outcome SelectLoadout(int page);
 Outcome ToggleLock(const std::string& id);
 
-std::int64_t PriceOf(const EquipmentModel2& gem, int rate);
+// `rate` is one of GemPrice's.
 Outcome Sell(const std::string& id, int rate);
 // Sells the unlocked bag gems that the rule picks. Gives the gold paid, or nothing when it picks none.
 std::optional<BigValue> SellAll(const GemSaleRule& rule, int rate);

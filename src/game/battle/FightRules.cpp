@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/Text.h"
 #include "game/rules/AttackHelper.h"
+#include "game/rules/GemDrops.h"
 #include "game/rules/DungeonRuns.h"
 #include "game/rules/FWHelper.h"
 #include "game/rules/StagePosition.h"
@@ -47,7 +48,7 @@ void Advance(GameFileModel2& player) {
 std::string KeepOrSell(GameFileModel2& player, const EquipmentModel2& gem) {
     const bool isSold = AttackHelper::Instance().IsDropEquipment(gem);
     if (isSold) {
-        Money::Credit(player.NewJB, gem.Level);
+        Money::Credit(player.NewJB, GemPrice::Of(gem, GemPrice::kInBattle));
     } else {
         player.AddGem(gem);
     }

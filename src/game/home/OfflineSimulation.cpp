@@ -16,7 +16,6 @@
 namespace tolmira {
 namespace {
 
-constexpr int kGoldPerGemLevel = 1000;
 // What one stage multiplies hit points and gold by on map 1.
 constexpr double kHpGrowth = 1.105170918;
 constexpr double kGoldGrowth = 1.08328;
@@ -116,7 +115,7 @@ private:
         if (!gem) return;
         if (in_.AutoSale.Sells(*gem)) {
             ++result_.EquipSaleCount;
-            Money::Credit(result_.TotalSaleJb, std::int64_t{gem->Level} * kGoldPerGemLevel);
+            Money::Credit(result_.TotalSaleJb, GemPrice::Of(*gem, GemPrice::kWhileAway));
         } else if (std::ssize(result_.EquipmentList) < Config::EquipmentStoreNum) {
             in_.Gems.Complete(result_.EquipmentList.emplace_back(std::move(*gem)));
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,21 @@ private:
     int dimensionUps_;
     std::vector<float> sameTypeWeights_;
 };
+
+// The gold that a gem fetches for each of its levels, by where it is sold: its level on the gem page and when
+// the battle sells a drop, a thousand times that in the gem dialog and while the player is away.
+namespace GemPrice {
+
+inline constexpr int kOnPage = 1;
+inline constexpr int kInBattle = kOnPage;
+inline constexpr int kInDialog = 1000;
+inline constexpr int kWhileAway = kInDialog;
+
+inline std::int64_t Of(const EquipmentModel2& gem, int rate) {
+    return std::int64_t{gem.Level} * rate;
+}
+
+}  // namespace GemPrice
 
 // Which gems to sell: those that match any one of the three tests.
 struct GemSaleRule {

@@ -21,7 +21,7 @@ void EquipmentController::OnCreated() {
         .Slots = Find("当前装备/装备框"),
         .BagRank = bagRank,
         .CardStyle = GemCard::Style::Tinted,
-        .SaleRate = GemActions::kPageRate,
+        .SaleRate = GemPrice::kOnPage,
         .ClosesAfterEmptySale = false,
         .Worn = GemActions::OnLoadout,
         .Equip = GemActions::Equip,

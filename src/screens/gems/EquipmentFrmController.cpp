@@ -19,7 +19,7 @@ void EquipmentFrmController::OnCreated() {
         .Slots = Find("物品框/装备框"),
         .BagRank = bagRank,
         .CardStyle = GemCard::Style::Framed,
-        .SaleRate = GemActions::kDialogRate,
+        .SaleRate = GemPrice::kInDialog,
         .ClosesAfterEmptySale = true,
         .Worn = [this](int kind) { return GemActions::OnClass(_code, kind); },
         .Equip = [this](const std::string& id) { return GemActions::EquipOnClass(id, _code); },

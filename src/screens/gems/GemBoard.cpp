@@ -89,7 +89,7 @@ void GemBoard::OnClickStoreEquipmentEvent(std::size_t cell) {
 
     const Node card = BagCard();
     const std::string id = gem->Id;
-    const std::int64_t price = GemActions::PriceOf(*gem, setup_.SaleRate);
+    const std::int64_t price = GemPrice::Of(*gem, setup_.SaleRate);
     GemCard::Show(card, *gem, setup_.CardStyle);
     AddListener(card.Find("按钮框/装备按钮btn"), [this, id] { OnClickEquipmentToShipEvent(id); });
     AddListener(card.Find("按钮框/卸下按钮btn"), [this, id, price] { Sell(id, price); });
