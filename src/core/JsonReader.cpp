@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
+
+#include "core/JsonScanner.h"
 
 #include "core/Numbers.h"
 
@@ -25,30 +26,25 @@ struct StoredBigValue {
 
 }  // namespace
 
-// Receives the parser's events, whose names the JSON library fixes.
+// Receives what the scanner finds, and puts each value in its place.
 class JsonReader::Parser {
 public:
     Parser(Slot root, Names names) : next_(root), names_(names) {}
 
-    bool null() {
+    bool Null() {
         if (skipped_ != 0) return true;
         const bool isMember = !open_.empty() && !std::holds_alternative<ListSlot>(open_.back().Container);
         Take();
         return isMember || Mismatch("null");
     }
 
-    bool boolean(bool value) {
+    bool Boolean(bool value) {
         if (skipped_ != 0) return true;
         const Slot slot = Take();
         return Store(slot, value) || Skip(slot, "a boolean");
     }
 
-    bool number_integer(std::int64_t value) { return Number(static_cast<double>(value)); }
-    bool number_unsigned(std::uint64_t value) { return Number(static_cast<double>(value)); }
-    bool number_float(double value, const std::string&) { return Number(value); }
-    bool binary(nlohmann::json::binary_t&) { return false; }
-
-    bool string(std::string& value) {
+    bool Text(const std::string& value) {
         if (skipped_ != 0) return true;
         const Slot slot = Take();
         if (std::holds_alternative<StoredDate*>(slot)) {
@@ -58,7 +54,7 @@ public:
         return Store(slot, value) || Skip(slot, "a text");
     }
 
-    bool start_object(std::size_t) {
+    bool StartObject() {
         if (skipped_ != 0) return Nest();
         Slot slot = Take();
         BigValue* number = nullptr;
@@ -71,7 +67,7 @@ public:
         return true;
     }
 
-    bool key(std::string& name) {
+    bool Key(const std::string& name) {
         if (skipped_ != 0) return true;
         Open& object = open_.back();
         if (const auto* record = std::get_if<RecordSlot>(&object.Container)) {
@@ -81,7 +77,7 @@ public:
         return true;
     }
 
-    bool end_object() {
+    bool EndObject() {
         if (skipped_ != 0) return Unnest();
         if (BigValue* target = open_.back().Number) {
             if (number_.s_digits.size() > kLongestDigits) {
@@ -93,7 +89,7 @@ public:
         return true;
     }
 
-    bool start_array(std::size_t) {
+    bool StartList() {
         if (skipped_ != 0) return Nest();
         const Slot slot = Take();
         const auto* list = std::get_if<ListSlot>(&slot);
@@ -103,13 +99,18 @@ public:
         return true;
     }
 
-    bool end_array() {
+    bool EndList() {
         if (skipped_ != 0) return Unnest();
         open_.pop_back();
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const std::exception&) {
+    bool Number(double value) {
+        if (skipped_ != 0) return true;
+        return StoreNumber(value);
+    }
+
+    [[noreturn]] void Invalid(std::size_t position) const {
         Fail("not valid JSON at byte " + std::to_string(position));
     }
 
@@ -154,7 +155,7 @@ private:
         return target != nullptr;
     }
 
-    bool Number(double value) {
+    bool StoreNumber(double value) {
         const Slot slot = Take();
         if (std::holds_alternative<int*>(slot)) {
             return value == TruncateToInt(value) ? Store(slot, TruncateToInt(value))
@@ -192,7 +193,7 @@ private:
 
 void JsonReader::Parse(std::string_view text, Slot root, Names names) {
     Parser parser(root, names);
-    nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &parser);
+    JsonScanner(text, parser).Run();
 }
 
 }  // namespace tolmira

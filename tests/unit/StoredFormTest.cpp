@@ -62,6 +62,20 @@ TEST(StoredForm, ConvertingMatchesMembersByName) {
     EXPECT_EQ(JsonWriter::Write(ships.value()), R"({"Code":"a","Num":3,"CkNum":0})");
 }
 
+TEST(StoredForm, OnlyStrictJsonInUtf8IsRead) {
+    const std::pair<std::string, std::string> read[] = {
+        {R"({"Id":"a\u00e9\ud83d\ude00\n\/","XB":-0})", "a\u00e9\U0001F600\n/"},
+        {"\xEF\xBB\xBF {\"Id\":\"\xE8\x88\xB0\"} ", "\u8230"},
+    };
+    for (const auto& [text, id] : read) EXPECT_EQ(Read(text).Id, id) << text;
+    for (const std::string text :
+         {"{\"Id\":\"\xC0\x80\"}", "{\"Id\":\"\xED\xA0\x80\"}", R"({"Id":"\ud800"})", "{\"Id\":\"a\tb\"}",
+          R"({"XB":01})", R"({"XB":1.})", R"({"Id":"x",})", "\xEF\xBB{}", "", R"({"Id":"x")"}) {
+        EXPECT_THAT([&] { Read(text); }, testing::ThrowsMessage<JsonError>(HasSubstr("not valid JSON")))
+            << text;
+    }
+}
+
 TEST(StoredForm, AnErrorSaysWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"PlayerShipList":[{},{"Level":1.5}]})", "PlayerShipList, row 2, Level: "},
