@@ -20,10 +20,19 @@ using ChoiceCallback = std::function<void(int)>;
 using ShipTypeCallback = std::function<void(const ShipTypeModel&)>;
 
 // The base of a dialog's controller. The arguments are the types of its DialogSlot.
+//
+// Only Open calls Initialize, and it shows the dialog first, so that no dialog can stay hidden for want of
+// showing itself.
 template <class... Arguments>
 class Dialog : public BaseBehaviour {
 public:
-    // Shows the dialog and fills it.
+    void Open(Arguments... arguments) {
+        Self().Show();
+        Initialize(std::move(arguments)...);
+    }
+
+protected:
+    // Fills the dialog. It may close it again.
     virtual void Initialize(Arguments... arguments) = 0;
 };
 
@@ -103,7 +112,7 @@ private:
     template <class... Arguments>
     void Open(DialogSlot<Arguments...> slot, std::type_identity_t<Arguments>... arguments) {
         const Node dialog = ClearFor(slot.Name);
-        dialog.GetComponent<Dialog<Arguments...>>().Initialize(std::move(arguments)...);
+        dialog.GetComponent<Dialog<Arguments...>>().Open(std::move(arguments)...);
     }
 };
 
