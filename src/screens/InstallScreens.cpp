@@ -64,18 +64,19 @@ void InstallScreens(const Node& root, const OnlineServices& services) {
     pages.Find("商店页面").AddComponent<PageProductController>(ad);
 
     const Node dialogs = root.Find(kDialogsPath);
-    dialogs.Find("旗舰编队弹出框").AddComponent<ShipWorkFrmController>();
-    dialogs.Find("离线弹出框").AddComponent<OfflineFrmController>(ad);
-    dialogs.Find("转生弹出框").AddComponent<ZSFrmController>(ad);
-    dialogs.Find("轮回弹出框").AddComponent<LHFrmController>();
-    dialogs.Find("升维弹出框").AddComponent<SWFrmController>();
-    dialogs.Find("广告商城弹出框").AddComponent<ExchangeFrmController>();
-    dialogs.Find("切换弹出框").AddComponent<Game2FrmController>();
-    dialogs.Find("神暴弹出框").AddComponent<FWBJFrmController>();
-    dialogs.Find("神速弹出框").AddComponent<FWSDFrmController>();
-    dialogs.Find("宝石弹出框").AddComponent<EquipmentFrmController>();
-    dialogs.Find("采矿弹出框").AddComponent<CKFrmController>();
-    dialogs.Find("矿星刷新弹出框").AddComponent<CKRefreshFrmController>();
+    using Pop = PopFormController;
+    AttachDialog<ShipWorkFrmController>(dialogs, Pop::kFormation);
+    AttachDialog<OfflineFrmController>(dialogs, Pop::kOffline, ad);
+    AttachDialog<ZSFrmController>(dialogs, Pop::kRebirth, ad);
+    AttachDialog<LHFrmController>(dialogs, Pop::kReincarnation);
+    AttachDialog<SWFrmController>(dialogs, Pop::kDimensionUp);
+    AttachDialog<ExchangeFrmController>(dialogs, Pop::kAdShop);
+    AttachDialog<Game2FrmController>(dialogs, Pop::kMapSwitch);
+    AttachDialog<FWBJFrmController>(dialogs, Pop::kCritRune);
+    AttachDialog<FWSDFrmController>(dialogs, Pop::kSpeedRune);
+    AttachDialog<EquipmentFrmController>(dialogs, Pop::kClassGems);
+    AttachDialog<CKFrmController>(dialogs, Pop::kDispatch);
+    AttachDialog<CKRefreshFrmController>(dialogs, Pop::kPlanetRefresh);
     // The gem page and the gem dialog each give every place in the bag a cell when they first open.
     root.MakeAhead("gems/GemCell", 2 * Config::EquipmentStoreNum);
 }

@@ -29,7 +29,6 @@ void DrawCount(const Node& row) {
 }  // namespace
 
 void ShipWorkFrmController::Initialize(Callback update) {
-    Self().Show();
     allowShipNum = Context().GetCurrentQJ().Attributes().ZH;
     InitXqList(true);
     DrawTitle(static_cast<double>(CurrentPlayer().CountDeployedShips()));

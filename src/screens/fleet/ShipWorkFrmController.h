@@ -10,12 +10,12 @@ namespace tolmira {
 // stored until the player confirms.
 class ShipWorkFrmController : public Dialog<Callback> {
 public:
-    // `update` runs after a confirmed change.
-    void Initialize(Callback update) override;
     // Builds the rows, or refreshes them in place.
     void InitXqList(bool isCreate);
 
 private:
+    // `update` runs after a confirmed change.
+    void Initialize(Callback update) override;
     Node Rows() const { return Find("内容框/列表框/视图/Viewport/Content"); }
     double ChosenTotal() const;
     void DrawTitle(double total);

@@ -31,7 +31,6 @@ void EquipmentFrmController::Initialize(std::string code, ShipTypeCallback updat
     _code = std::move(code);
     _updateShipType = std::move(updateShipType);
     SetText("物品框/标题框/标题txt", "【" + ShipClass().Name + "】宝石");
-    Self().Show();
     Self().GetComponent<GemBoard>().Redraw();
 }
 

@@ -8,11 +8,8 @@ namespace tolmira {
 
 // The gem dialog: a gem board whose slots are those of one ship class.
 class EquipmentFrmController : public Dialog<std::string, ShipTypeCallback> {
-public:
     // `updateShipType` runs after each change to the class's gems.
     void Initialize(std::string code, ShipTypeCallback updateShipType) override;
-
-private:
     void OnCreated() override;
 
     const ShipTypeModel& ShipClass() const;

@@ -14,7 +14,6 @@ using MiningActions::CountShips;
 using MiningActions::ShipsOf;
 
 void CKFrmController::Initialize(std::string code, int index, Callback update) {
-    Self().Show();
     InitCKShipList(true);
     DrawHeader("orange");
     const StoredDate offeredAt = CurrentPlayer().CKRefreshStartTime;

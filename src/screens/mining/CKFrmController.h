@@ -14,14 +14,14 @@ public:
     static constexpr int kAsManyAsFit = 99999;
     static constexpr int kAllChosen = -99999;
 
-    // `update` runs after a dispatch.
-    void Initialize(std::string code, int index, Callback update) override;
     // Empties the team, and builds the rows or relabels them.
     void InitCKShipList(bool isCreate);
     void AddCKShipNum(const std::string& code, double addNum);
     void ReduceCKShipNum(const std::string& code, int reduceNum);
 
 private:
+    // `update` runs after a dispatch.
+    void Initialize(std::string code, int index, Callback update) override;
     Node Rows() const { return Find("派遣框/列表框/视图/Viewport/Content"); }
     void Choose(const std::string& code, int count);
     void DrawHeader(std::string_view color);

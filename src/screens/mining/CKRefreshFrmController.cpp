@@ -16,7 +16,6 @@ int CKRefreshFrmController::GetPlayerRefreshCount() {
 
 void CKRefreshFrmController::Initialize(ChoiceCallback update) {
     const GameFileModel2& player = CurrentPlayer();
-    Self().Show();
     Offer("星币刷新", PlanetRefresh::StarCoins, player.XQXbUpdateCount, GetPlayerRefreshCount(), update);
     Offer("广告刷新", PlanetRefresh::Ad, player.XQAdUpdateCount, Config::XQAdUpdateCount, update);
 }

@@ -28,7 +28,6 @@ void OfflineFrmController::PayInto(GameFileModel2& copy) const {
 void OfflineFrmController::Initialize(std::optional<OfflineModel> model, bool isLoading) {
     Pay(false);
     if (!model && !isLoading) return CloseDialog();
-    Self().Show();
     Find("内容框/loading").SetActive(isLoading);
     Find("内容框/列表框").SetActive(!isLoading);
     Find("内容框/按钮框").SetActive(!isLoading);

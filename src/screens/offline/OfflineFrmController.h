@@ -12,12 +12,12 @@ class OfflineFrmController : public Dialog<std::optional<OfflineModel>, bool>, p
 public:
     explicit OfflineFrmController(AdController& ad) : Ad(ad) {}
 
-    // A result that is still on show is first paid at the normal rate. With no model and nothing loading,
-    // the dialog closes.
-    void Initialize(std::optional<OfflineModel> model, bool isLoading) override;
     void PayInto(GameFileModel2& copy) const override;
 
 private:
+    // A result that is still on show is first paid at the normal rate. With no model and nothing loading,
+    // the dialog closes.
+    void Initialize(std::optional<OfflineModel> model, bool isLoading) override;
     void OnCreated() override;
     void OnFrame(double seconds) override;
 

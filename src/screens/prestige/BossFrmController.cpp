@@ -27,7 +27,6 @@ void DrawRow(const Node& row, const PrestigeActions::LoopTech& tech) {
 }  // namespace
 
 void BossFrmController::Initialize() {
-    Self().Show();
     BindButtonEvent();
     ShowData();
     ShowList();

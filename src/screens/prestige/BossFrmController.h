@@ -9,15 +9,13 @@ namespace tolmira {
 // What the reincarnation and dimension-up dialogs share: the challenge of the loop's boss, and the techs that
 // its points buy. The twins differ only in their loop and their labels.
 class BossFrmController : public Dialog<>, public BossWatcher {
-public:
-    void Initialize() override;
-
 protected:
     explicit BossFrmController(PrestigeActions::Loop loop) : loop_(loop) {}
 
     virtual void ShowData() = 0;
 
 private:
+    void Initialize() override;
     void OnBossKilled() override { ShowData(); }
 
     void BindButtonEvent();

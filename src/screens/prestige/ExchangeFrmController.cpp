@@ -9,7 +9,6 @@
 namespace tolmira {
 
 void ExchangeFrmController::Initialize() {
-    Self().Show();
     InitAdExchange();
     InitLHExchange();
 }

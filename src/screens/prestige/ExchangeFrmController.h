@@ -7,10 +7,7 @@ namespace tolmira {
 
 // The ad shop: turns watched ads into reincarnation points, and those into dimension points.
 class ExchangeFrmController : public Dialog<>, public BossWatcher {
-public:
     void Initialize() override;
-
-private:
     void OnBossKilled() override { InitLHExchange(); }
 
     void InitAdExchange();

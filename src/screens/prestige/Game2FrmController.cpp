@@ -7,7 +7,6 @@
 namespace tolmira {
 
 void Game2FrmController::Initialize(Callback update) {
-    Self().Show();
     Bind("内容框/按钮框/切换按钮", [this, update = std::move(update)] { Switch(update); });
 }
 

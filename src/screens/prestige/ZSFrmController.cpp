@@ -23,7 +23,6 @@ constexpr int kLargestStep = 100000;
 }  // namespace
 
 void ZSFrmController::Initialize() {
-    Self().Show();
     BindButtonEvent();
     ShowData();
     ShowList();

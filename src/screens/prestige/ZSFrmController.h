@@ -13,9 +13,8 @@ class ZSFrmController : public Dialog<>, public BossWatcher {
 public:
     explicit ZSFrmController(AdController& ad) : Ad(ad) {}
 
-    void Initialize() override;
-
 private:
+    void Initialize() override;
     void OnBossKilled() override { ShowData(); }
 
     Node ContentTransform() const { return Find("主边框/列表框/视图/Viewport/Content"); }
