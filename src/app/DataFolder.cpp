@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "app/StartFailure.h"
+
 namespace tolmira {
 namespace {
 
@@ -26,12 +28,14 @@ DataFolder::DataFolder(const std::string& path) : path_(path.empty() ? DefaultPa
     if (!error && access(path_.c_str(), W_OK) == 0)
         lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ < 0) {
-        throw std::system_error(error ? error : std::error_code(errno, std::generic_category()),
-                                "cannot write to the data folder " + path_);
+        throw StartFailure("cannot write to the data folder " + path_ + ": " +
+                               (error ? error : std::error_code(errno, std::generic_category())).message(),
+                           "无法写入存档文件夹，游戏不能保存进度。\n请检查这个文件夹的权限和磁盘空间。");
     }
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
-        throw std::runtime_error("another game is already running in " + path_);
+        throw StartFailure("another game is already running in " + path_,
+                           "这个存档文件夹里已经有一局游戏在运行。\n请回到已打开的游戏窗口。");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/DataFolder.h"
+#include "app/StartFailure.h"
 #include "core/Files.h"
 #include "game/InstallGame.h"
 #include "platform/local/LocalServices.h"
@@ -14,7 +15,8 @@ Settings Game::LoadSettings(const std::string& file) {
     try {
         return Settings::WithOverrides(file.empty() ? "{}" : Files::Read(file));
     } catch (const std::exception& error) {
-        throw std::runtime_error("cannot read the settings file " + file + ": " + error.what());
+        throw StartFailure("cannot read the settings file " + file + ": " + error.what(),
+                           "设置文件有误，游戏没有启动。\n请改正 --settings 指定的文件，或者不用它。");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
+#include "app/StartFailure.h"
 #include "core/Arguments.h"
 #include "core/Log.h"
 #include "platform/qt/QtPlatform.h"
@@ -73,5 +74,7 @@ void Run(int argc, char** argv) {
 }  // namespace tolmira
 
 int main(int argc, char** argv) {
-    return tolmira::RunProgram("tolmira", [&] { tolmira::Run(argc, argv); });
+    return tolmira::RunProgram(
+        "tolmira", [&] { tolmira::Run(argc, argv); },
+        [&](const std::exception& error) { tolmira::ShowStartFailure(error, argv[0]); });
 }

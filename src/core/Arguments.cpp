@@ -24,12 +24,14 @@ Arguments::Arguments(int argc, char** argv, std::initializer_list<std::string_vi
     }
 }
 
-int RunProgram(const char* name, const std::function<void()>& body) {
+int RunProgram(const char* name, const std::function<void()>& body,
+               const std::function<void(const std::exception&)>& afterFailure) {
     try {
         body();
         return 0;
     } catch (const std::exception& error) {
         std::cerr << name << ": " << error.what() << '\n';
+        if (afterFailure) afterFailure(error);
         return 1;
     }
 }

@@ -22,7 +22,9 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-// Runs the body of a program and gives its exit status. A failure is reported in one line.
-int RunProgram(const char* name, const std::function<void()>& body);
+// Runs the body of a program and gives its exit status. A failure is reported in one line, and then handed to
+// `afterFailure` when there is one.
+int RunProgram(const char* name, const std::function<void()>& body,
+               const std::function<void(const std::exception&)>& afterFailure = {});
 
 }  // namespace tolmira

@@ -30,7 +30,8 @@ struct Settings {
 
     // The shipped settings, until Use is called.
     static const Settings& Current();
-    // The shipped settings with the members of this JSON object on top. Throws JsonError.
+    // The shipped settings with the members of this JSON object on top. Throws JsonError, also when the store
+    // or group link is not an http or https link.
     static Settings WithOverrides(std::string_view json);
     static void Use(Settings settings);
 

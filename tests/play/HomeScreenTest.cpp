@@ -38,6 +38,33 @@ TEST_F(HomeScreenTest, ADialogClosesByItsBackdropButNotByItsPanel) {
     EXPECT_FALSE(game->Shown("弹出层"));
 }
 
+TEST_F(HomeScreenTest, ARepeatedToastShowsOnceForASecondMoreAndAtMostThreeShow) {
+    Play([](GameFileModel2& player) {
+        player.NewJB = BigValue::Parse("1E99999999");
+        player.PlayerShipList[0].Level = std::numeric_limits<int>::max();
+    });
+    const auto onShow = [this] {
+        std::vector<std::string> texts;
+        for (std::size_t index = 0; index < game->Children("提示框").size(); ++index)
+            texts.push_back(game->Text("提示框/#" + std::to_string(index) + "/Text"));
+        return texts;
+    };
+    game->Wait(1);
+    game->Tap("飞船按钮");
+    const std::string refused = "飞船页面/列表框/视图/Viewport/Content/5001/飞船数据/建造按钮btn";
+    for (int tap = 0; tap < 20; ++tap) game->Tap(refused);
+    EXPECT_THAT(onShow(), ElementsAre("达到上限"));
+    game->Wait(0.8);
+    game->Tap(refused);
+    game->Wait(0.8);
+    EXPECT_THAT(onShow(), ElementsAre("达到上限"));
+    game->Wait(0.3);
+    EXPECT_THAT(onShow(), IsEmpty());
+
+    for (const char* text : {"一", "二", "三", "四"}) Context().Msg(text);
+    EXPECT_THAT(onShow(), ElementsAre("二", "三", "四"));
+}
+
 TEST_F(HomeScreenTest, TheMainLoopSavesAndLeavingSavesAtOnce) {
     Play();
     CurrentPlayer().XB = 1;

@@ -146,11 +146,11 @@ TEST_F(StartScreen, EachRefusalLeavesThePlayerOnTheStartScreen) {
 }
 
 TEST_F(StartScreen, ANewerVersionOffersOnlyTheUpdate) {
-    UseSettings(R"({"storePageUrl": "store://game", "localServices": {"latestVersion": 212}})");
+    UseSettings(R"({"storePageUrl": "https://store.example/game", "localServices": {"latestVersion": 212}})");
     Launch();
     EXPECT_FALSE(game->CanTap(game->Find(kStart)));
     game->Tap("更新弹出框/确认按钮btn");
-    EXPECT_THAT(game->OpenedUrls(), ElementsAre("store://game"));
+    EXPECT_THAT(game->OpenedUrls(), ElementsAre("https://store.example/game"));
 }
 
 TEST_F(StartScreen, TheLeaderboardIsUploadedOnceAndKeepsTheBest) {

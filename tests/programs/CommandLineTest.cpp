@@ -9,12 +9,14 @@ using CommandLine = GameTest;
 
 TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
     Files::Replace(Folder() + "/bad.json", R"({"apiUrl": 5})");
+    Files::Replace(Folder() + "/link.json", R"({"groupUrl": "file:///bin/sh"})");
     const std::string here = " --data-dir " + Folder();
     const std::pair<std::string, std::string> cases[] = {
         {"tolmira --fullscreen", "unknown argument --fullscreen"},
         {"tolmira --settings", "--settings needs a value"},
         {"tolmira --settings /nowhere.json" + here, "/nowhere.json"},
         {"tolmira --settings " + Folder() + "/bad.json" + here, "apiUrl"},
+        {"tolmira --settings " + Folder() + "/link.json" + here, "groupUrl must be an http or https link"},
         {"tolmira --data-dir " + Folder() + "/bad.json/data", "cannot write to the data folder"},
         {"tolmira" + here, "cannot open a display"},
         {"tolmira-drive --now yesterday" + here, "--now needs a time"},

@@ -151,6 +151,8 @@ TEST_F(StartUp, ExtremeValuesStillPlayAndSave) {
 
 TEST_F(StartUp, ABadTableIsNamedWithItsRow) {
     const std::array<const char*, 3> cases[] = {
+        {"shipType", "[]", "it has no rows"},
+        {"ship", "[]", "it has no rows"},
         {"swkj", "", "not valid JSON"},
         {"fw", "{}", "an object"},
         {"product", R"([{},{"Limit":0.5}])", "row 2, Limit"},
@@ -158,8 +160,9 @@ TEST_F(StartUp, ABadTableIsNamedWithItsRow) {
         {"ckship", R"([{"JB":"1"}])", "row 1, JB"},
         {"qijian", R"([{"Code":"1001","AttributeTypeList":[7]}])", "row 1"},
         {"ship", R"([{"Code":"5001"},{"Code":"x"}])", "row 2, Code"},
+        {"ship", R"([{"Code":"5001"},{"Code":"5003"}])", "row 2, Code"},
     };
-    // Each table is read before the one above it.
+    // An empty table is found once all are read; each later case is of a table read before the one above it.
     for (const auto& [table, json, fault] : cases) {
         UseTable(table, json);
         EXPECT_THAT([&] { LoadPlayer(); }, testing::ThrowsMessage<std::runtime_error>(

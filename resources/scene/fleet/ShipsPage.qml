@@ -30,7 +30,7 @@ Page {
         width: parent.width
         visible: list.spareHeight > 70
         centered: true
-        text: "第一次升级即买下飞船，攻击随之提高\n升到 5 级后，更强的下一种飞船就会出现"
+        text: "第一次升级即买下飞船，攻击随之提高\n买下后，更强的下一种在下次打开本页时列出，升到 5 级则立即出现"
         size: Theme.small
         ink: Theme.muted
     }

@@ -19,6 +19,7 @@ namespace tolmira {
 namespace {
 
 constexpr std::string_view kAnnouncementSeen = "notice20";
+constexpr std::size_t kMostToasts = 3;
 
 // The store's authentication data, read straight into the account.
 struct AuthData : TapTapModel {
@@ -73,11 +74,19 @@ std::string IdToKeep() {
 
 }  // namespace
 
+// A text on show is not stacked again, and a new text pushes out the oldest beyond this many, so that
+// repeated refusals never cover the tabs and the dialogs' buttons.
 void GameRootController::Msg(const std::string& text) {
     containers_.TipsContainer.Show();
+    const std::vector<Node> shown = containers_.TipsContainer.Children();
+    for (const Node& toast : shown) {
+        TipsController& tips = toast.GetComponent<TipsController>();
+        if (tips.Text() == text) return tips.Restart();
+    }
+    for (std::size_t oldest = 0; oldest + kMostToasts <= shown.size(); ++oldest) shown[oldest].Destroy();
     const Node toast = containers_.TipsContainer.Instantiate("home/Toast");
     GameHelper::SetText(toast.Find("Text"), text);
-    toast.AddComponent<TipsController>();
+    toast.AddComponent<TipsController>(text);
 }
 
 void GameRootController::OnCreated() {

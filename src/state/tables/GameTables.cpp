@@ -20,10 +20,12 @@ const char* FaultOf(const auto& /*row*/, int /*number*/) {
     return nullptr;
 }
 
-const char* FaultOf(const ShipModel& row, int /*number*/) {
-    if (!IsAllDigits(row.Code) || !ParseInt(row.Code) || row.Index() < 1 || row.Index() > kMostShipKinds) {
-        return "Code must be a number from 5001 to 5500";
-    }
+// The ships page lists a ship once the one whose code is one lower has been bought, so a gap would hide
+// every ship after it.
+const char* FaultOf(const ShipModel& row, int number) {
+    if (number > kMostShipKinds) return "there are more than 500 ships";
+    if (row.Code != std::to_string(Config::ShipCodeBase + number))
+        return "Code must be 5000 plus the row's number";
     return std::ranges::any_of(row.ZZ, [](int count) { return count < 0; }) ? "ZZ must not be negative"
                                                                             : nullptr;
 }
@@ -49,6 +51,10 @@ const char* FaultOf(const KJModel& row, int /*number*/) {
 
 [[noreturn]] void Reject(std::string_view table, std::string_view fault) {
     throw std::runtime_error(fmt::format("table \"{}\": {}", table, fault));
+}
+
+void RejectIfEmpty(std::string_view table, const auto& rows) {
+    if (rows.empty()) Reject(table, "it has no rows");
 }
 
 template <class Row>
@@ -85,7 +91,10 @@ GameTables GameTables::Load() {
         Read<SWKJModel>("swkj"),
     };
     if (!FindByCode(tables.QJList, Config::FirstFlagship)) Reject("qijian", "no row has the code 1001");
-    if (tables.XqList.empty()) Reject("xq", "it has no rows");
+    // Start-up drops each ship and class record that has no row, so an empty table would lose them all.
+    RejectIfEmpty("ship", tables.ShipList);
+    RejectIfEmpty("shipType", tables.ShipTypeList);
+    RejectIfEmpty("xq", tables.XqList);
     for (const int rune : {RuneType::Crit, RuneType::Speed}) {
         if (!FindByType(tables.FwList, rune)) Reject("fw", fmt::format("no row has the type {}", rune));
     }
