@@ -88,6 +88,26 @@ TEST_F(Battle, AKillSkipsEnemiesAndShorterStagesEndSooner) {
     EXPECT_EQ(Position(), std::pair(2, 2));
 }
 
+TEST_F(Battle, AStageThatLosesEnemiesBehindThePlayerGoesOnFromItsBoss) {
+    UseTable("lhkj", R"([{"Code": "fewer", "Type": 2, "Value": 1, "KJD": 1, "LimitValue": 9}])");
+    // Past the end of a stage of seven at the start, and again once one more enemy is taken off.
+    Play([](GameFileModel2& player) {
+        player.LHKJList = {{"fewer", 3}};
+        player.MonsterIndex = 10;
+        player.LHKJD = 4;
+        player.IsMonsterNext = false;
+    });
+    game->Wait(1.1);
+    EXPECT_EQ(game->Text(kStage), "关卡：1层（7/7）");
+    game->Tap("主页页面/功能区/轮回按钮");
+    game->Tap("轮回弹出框/主边框/列表框/视图/Viewport/Content/#0/升级按钮");
+    game->Tap("轮回弹出框");
+    WaitUntil([] { return CurrentPlayer().NewJB > 0; });
+    game->Wait(1.1);
+    EXPECT_EQ(game->Text(kStage), "关卡：1层（6/6）");
+    EXPECT_EQ(Position(), std::pair(1, 6));
+}
+
 TEST_F(Battle, RunesActAndAVolleyOfSeveralProjectilesPaysOnce) {
     Play([](GameFileModel2& player) {
         Equip(player, {{GemAttribute::CritRate, 0, 600}, {GemAttribute::AttackSpeed, 0, 2100}});

@@ -1,3 +1,7 @@
+#include <QQuickItem>
+#include <algorithm>
+
+#include "platform/qt/QuickScene.h"
 #include "play/PlayTest.h"
 
 namespace tolmira {
@@ -31,6 +35,25 @@ protected:
     static void GiveOre(GameFileModel2& player) {
         player.Tong = 1000;
         player.Yin = 500;
+    }
+
+    // Whether the first and the last character of an input's text lie within its padding.
+    static bool ShowsAll(const Node& box) {
+        const QList<QQuickItem*> children = QuickScene::ItemOf(box)->childItems();
+        const auto found = std::ranges::find_if(
+            children, [](const QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+        if (found == children.end()) return false;
+        QQuickItem* input = *found;
+        // Measured from the left padding, less the scroll.
+        const auto cursorAt = [&](int position) {
+            QRectF cursor;
+            QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, cursor),
+                                      Q_ARG(int, position));
+            return cursor.x();
+        };
+        const double room = input->width() - input->property("leftPadding").toDouble() -
+                            input->property("rightPadding").toDouble();
+        return cursorAt(0) >= 0 && cursorAt(input->property("length").toInt()) <= room;
     }
 };
 
@@ -95,6 +118,19 @@ TEST_F(Factories, TheMaximumOfAHugeStockCanBeBuilt) {
     EXPECT_THAT(ToastsOfTap(kHull + "建造按钮btn"), IsEmpty());
     EXPECT_GE(CurrentPlayer().Tong, 0);
     EXPECT_LT(CurrentPlayer().Tong, stock * 1e-12);
+}
+
+TEST_F(Factories, ACountShowsWhole) {
+    // Twelve digits, and the longest form that a count takes.
+    for (const double copper : {15432098626500.0, 1.23456789012346e22}) {
+        Play([copper](GameFileModel2& player) {
+            player.Tong = copper;
+            player.Yin = 1e300;
+        });
+        game->Tap("零件按钮");
+        game->Slide(kHull + kSlider, copper);
+        EXPECT_TRUE(ShowsAll(game->Find(kHull + "数量输入"))) << game->Text(kHull + "数量输入");
+    }
 }
 
 TEST_F(Factories, PartsAreDismantledOnceADay) {

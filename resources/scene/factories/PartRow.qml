@@ -2,7 +2,7 @@ import QtQuick
 import Tolmira
 
 FactoryRow {
-    sliderWidth: 196
+    sliderWidth: 156
     actionName: "建造按钮btn"
     actionCaption: "建造"
     costs: [
@@ -11,5 +11,6 @@ FactoryRow {
         CostCell { objectName: "金"; width: 160; ink: Theme.gold }
     ]
 
-    Input { objectName: "数量输入"; x: 298; y: 36; width: 108; numeric: true }
+    // Wide enough for the longest form of a count, "1.23456789012346E+20", to stay legible.
+    Input { objectName: "数量输入"; x: 258; y: 36; width: 148; numeric: true }
 }

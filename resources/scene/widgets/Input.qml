@@ -1,12 +1,13 @@
 import QtQuick
 import Tolmira
 
-// One line of typed text. It takes input methods and paste.
+// One line of typed text. It takes input methods and paste. Like a label, it shrinks its text to fit.
 Rectangle {
     id: box
     property alias text: input.text
     property string placeholder
     property bool numeric: false
+    readonly property int smallestPixelSize: 9
 
     implicitWidth: 120
     implicitHeight: Theme.touch
@@ -30,10 +31,23 @@ Rectangle {
         clip: true
         color: Theme.text
         selectionColor: Theme.primary
-        font.pixelSize: Theme.body
+        // The width of text scales with its size, so one measure at full size gives the size that fits.
+        font.pixelSize: Math.max(box.smallestPixelSize,
+                                 Math.min(Theme.body, Math.floor(Theme.body * (width - leftPadding - rightPadding) / fullSize.advanceWidth)))
         selectByMouse: true
         inputMethodHints: box.numeric ? Qt.ImhDigitsOnly : Qt.ImhNone
-        // So that what is typed replaces the number, and is not joined to it.
-        onActiveFocusChanged: if (activeFocus && box.numeric) selectAll()
+        // Out of focus the text shows from its start: a text set from outside leaves the cursor at its end, and
+        // scrolling to that would hide the first digits.
+        onTextChanged: if (!activeFocus) cursorPosition = 0
+        onActiveFocusChanged: {
+            if (!activeFocus) cursorPosition = 0
+            // So that what is typed replaces the number, and is not joined to it.
+            else if (box.numeric) selectAll()
+        }
+    }
+    TextMetrics {
+        id: fullSize
+        font.pixelSize: Theme.body
+        text: input.text + input.preeditText
     }
 }

@@ -3,6 +3,7 @@
 #include "game/rules/AttackHelper.h"
 #include "game/rules/CKHelper.h"
 #include "game/rules/FWHelper.h"
+#include "game/rules/StagePosition.h"
 #include "state/GameGlobalContext.h"
 
 namespace tolmira {
@@ -27,6 +28,11 @@ void InstallRules() {
 void RefreshFightValues() {
     GameGlobalContext& context = Context();
     const FightDataModel& fight = context.PlayerFightData.emplace(AttackHelper::Instance().GetAttackModel());
+    // Wherever the stage has become shorter (a tech, a restart), the battle goes on from within it.
+    GameFileModel2& player = CurrentPlayer();
+    StagePosition position{player.MonsterLevel, player.MonsterIndex};
+    position.KeepWithin(fight.GWNum);
+    player.MonsterIndex = position.Index;
     context.FWBJList = FWHelper::Instance().GetBJList(fight.BJ.ToDouble());
     context.FWSDList = FWHelper::Instance().GetSDList(fight.SD.ToDouble());
     context.FWKCList = FWHelper::Instance().GetKCList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Numbers.h"
@@ -13,9 +14,9 @@ struct StagePosition {
 
     // One enemy on, and `skipped` more, rounded up.
     void Advance(double enemiesPerStage, double skipped) {
-        const int perStage = std::max(TruncateToInt(enemiesPerStage), 1);
-        const std::int64_t passed =
-            std::int64_t{std::min(Index, perStage)} + TruncateToInt(std::ceil(skipped));
+        KeepWithin(enemiesPerStage);
+        const int perStage = EnemiesIn(enemiesPerStage);
+        const std::int64_t passed = std::int64_t{Index} + TruncateToInt(std::ceil(skipped));
         Level = ClampToInt(Level + passed / perStage);
         Index = static_cast<int>(passed % perStage) + 1;
     }
@@ -25,9 +26,16 @@ struct StagePosition {
             --Index;
         } else if (Level > 1) {
             --Level;
-            Index = std::max(TruncateToInt(enemiesPerStage), 1);
+            Index = EnemiesIn(enemiesPerStage);
         }
     }
+
+    // A stage can lose enemies that the player has already passed. The position then goes back to the stage's
+    // last enemy, its boss: the enemies before it have been beaten, and no stage is left without its boss.
+    void KeepWithin(double enemiesPerStage) { Index = std::min(Index, EnemiesIn(enemiesPerStage)); }
+
+private:
+    static int EnemiesIn(double enemiesPerStage) { return std::max(TruncateToInt(enemiesPerStage), 1); }
 };
 
 }  // namespace tolmira
