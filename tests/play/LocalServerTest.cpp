@@ -109,6 +109,16 @@ private:
     bool isSet_ = false;
 };
 
+TEST_F(LocalServerTest, TheGameMayOpenAsManyFilesAsTheSystemAllows) {
+    constexpr rlim_t kUsualLimit = 1024;
+    game.reset();
+    const DescriptorLimit limit(kUsualLimit);
+    Launch();
+    rlimit now{};
+    getrlimit(RLIMIT_NOFILE, &now);
+    EXPECT_EQ(now.rlim_cur, now.rlim_max);
+}
+
 // Another process may open thousands of connections and feed each a byte now and then. The game must
 // still have descriptors to write its save with, and serve the next request as soon as they stop.
 TEST_F(LocalServerTest, AFloodOfTricklingConnectionsNeitherStopsTheSaveNorOutlastsItself) {
