@@ -44,6 +44,9 @@ public:
     HoldingPool(std::size_t threads, std::size_t mostWaiting) : mostWaiting_(mostWaiting) {
         for (std::size_t thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Work(); });
     }
+    HoldingPool(const HoldingPool&) = delete;
+    HoldingPool& operator=(const HoldingPool&) = delete;
+    ~HoldingPool() override { Stop(); }
 
     EnqueueResult enqueue(std::function<void()> serve) override {
         std::function<void()> dropped;
@@ -63,21 +66,25 @@ public:
         return static_cast<EnqueueResult>(true);  // taken
     }
 
-    // Serves what still waits, which the stopped server ends at once, so that every connection is closed.
-    void shutdown() override {
-        {
-            const std::scoped_lock lock(mutex_);
-            isShutDown_ = true;
-        }
-        isWaiting_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
+    void shutdown() override { Stop(); }
 
 private:
     struct Connection {
         std::function<void()> Serve;
         SteadyClock::time_point AcceptedAt;
     };
+
+    // Serves what still waits, which the stopped server ends at once, so that every connection is closed.
+    void Stop() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isShutDown_ = true;
+        }
+        isWaiting_.notify_all();
+        for (std::thread& thread : threads_) {
+            if (thread.joinable()) thread.join();
+        }
+    }
 
     void Work() {
         for (;;) {
