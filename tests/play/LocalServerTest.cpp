@@ -139,8 +139,8 @@ TEST_F(LocalServerTest, AFloodOfTricklingConnectionsNeitherStopsTheSaveNorOutlas
         for (const auto end = std::chrono::steady_clock::now() + kFloodTime;
              std::chrono::steady_clock::now() < end;
              std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
-            mostHeld = std::max(mostHeld, flood.OthersDescriptors() - before);
             EXPECT_TRUE(SaveStore().SaveFileNew(true));
+            mostHeld = std::max(mostHeld, flood.OthersDescriptors() - before);
         }
     }
     EXPECT_LT(mostHeld, kMostHeld);
