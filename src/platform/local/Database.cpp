@@ -30,7 +30,7 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& paramete
 // database's own permissions. A file that cannot be opened is left for SQLite to report.
 void MakePrivate(const std::string& path) {
     constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return;
     struct stat status {};
     if (fstat(file, &status) == 0 && (status.st_mode & kOthers) != 0 &&
