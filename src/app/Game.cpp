@@ -1,8 +1,14 @@
 #include "app/Game.h"
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <system_error>
+
 #include "app/DataFolder.h"
 #include "app/StartFailure.h"
 #include "core/Files.h"
+#include "core/Log.h"
 #include "game/InstallGame.h"
 #include "platform/local/LocalServices.h"
 #include "platform/qt/QuickScene.h"
@@ -10,6 +16,22 @@
 #include "state/GameGlobalContext.h"
 
 namespace tolmira {
+namespace {
+
+// As far as the system allows, so that the game is far from running out of descriptors, and so out of ways to
+// write its save. The usual soft limit is kept low for programs that wait on descriptors with select(), which
+// nothing in the game does.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        const std::error_code error(errno, std::generic_category());
+        Log::Error("cannot raise the limit of open files: " + error.message());
+    }
+}
+
+}  // namespace
 
 Settings Game::LoadSettings(const std::string& file) {
     try {
@@ -22,6 +44,7 @@ Settings Game::LoadSettings(const std::string& file) {
 
 Game::Game(Settings settings, const DataFolder& folder, QQuickWindow& window, Platform& platform)
     : scene_(std::make_unique<QuickScene>(window)), engine_(platform, scene_->Root()) {
+    RaiseOpenFileLimit();
     if (settings.localServices.folder.empty()) settings.localServices.folder = folder.Path() + "/services";
     Settings::Use(std::move(settings));
     GameGlobalContext::Reset();

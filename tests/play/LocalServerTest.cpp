@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include "core/JsonWriter.h"
 #include "online/GiftService.h"
@@ -87,6 +88,66 @@ TEST_F(LocalServerTest, StoppingEndsTheRequestsInProgress) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.reset();
     EXPECT_TRUE(client.IsCutShort());
+}
+
+// Holds the process's limit of open files at `most`, as long as it lives.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t most) {
+        getrlimit(RLIMIT_NOFILE, &usual_);
+        const rlimit held{most, usual_.rlim_max};
+        isSet_ = most <= usual_.rlim_max && setrlimit(RLIMIT_NOFILE, &held) == 0;
+    }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &usual_); }
+
+    bool IsSet() const { return isSet_; }
+
+private:
+    rlimit usual_{};
+    bool isSet_ = false;
+};
+
+TEST_F(LocalServerTest, TheGameMayOpenAsManyFilesAsTheSystemAllows) {
+    constexpr rlim_t kUsualLimit = 1024;
+    game.reset();
+    const DescriptorLimit limit(kUsualLimit);
+    Launch();
+    rlimit now{};
+    getrlimit(RLIMIT_NOFILE, &now);
+    EXPECT_EQ(now.rlim_cur, now.rlim_max);
+}
+
+// Another process may open thousands of connections and feed each a byte now and then. The game must
+// still have descriptors to write its save with, and serve the next request as soon as they stop.
+TEST_F(LocalServerTest, AFloodOfTricklingConnectionsNeitherStopsTheSaveNorOutlastsItself) {
+    constexpr int kFlood = 3000;
+    // What the game had to itself under the limit that the system sets by default.
+    constexpr int kGamesOwn = 1024;
+    // Far more than the server keeps at once, and far fewer than the flood.
+    constexpr int kMostHeld = 100;
+    constexpr auto kFloodTime = std::chrono::seconds(2);
+    const DescriptorLimit limit(kFlood + kGamesOwn);
+    if (!limit.IsSet()) GTEST_SKIP() << "the system allows too few open files";
+
+    const int before = raw::OpenDescriptors();
+    int mostHeld = 0;
+    {
+        TricklingFlood flood(port, kFlood, std::chrono::milliseconds(100));
+        EXPECT_EQ(flood.Unopened(), 0);
+        for (const auto end = std::chrono::steady_clock::now() + kFloodTime;
+             std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+            EXPECT_TRUE(SaveStore().SaveFileNew(true));
+            mostHeld = std::max(mostHeld, flood.OthersDescriptors() - before);
+        }
+    }
+    EXPECT_LT(mostHeld, kMostHeld);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Redeem(), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tolmira {
 
@@ -43,6 +46,12 @@ inline bool HasPeerSpoken(int socket) {
 }
 
 using Deadline = std::chrono::steady_clock::time_point;
+
+// How many descriptors the process has open.
+inline int OpenDescriptors() {
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
 
 // False once the peer has gone, the time is up or `isStopping` holds.
 inline bool Send(int socket, const std::string& bytes, const std::atomic<bool>& isStopping,
@@ -171,6 +180,87 @@ private:
     int socket_;
     std::atomic<bool> isStopping_ = false;
     bool isCutShort_ = false;
+    std::thread thread_;
+};
+
+// Many loopback connections from one thread, as a hostile process on the machine would open them: each sends
+// the start of a request and then a byte every `pause`, and never ends it. A connection that the server
+// closes stays closed.
+class TricklingFlood {
+public:
+    TricklingFlood(int port, int count, std::chrono::milliseconds pause)
+        : connections_(static_cast<std::size_t>(count)) {
+        thread_ = std::thread([this, port, pause] { Trickle(port, pause); });
+        while (!isOpened_) std::this_thread::sleep_for(std::chrono::milliseconds(raw::kPollMilliseconds));
+    }
+
+    ~TricklingFlood() {
+        isStopping_ = true;
+        thread_.join();
+        for (const Connection& connection : connections_) {
+            if (connection.Socket >= 0) close(connection.Socket);
+        }
+    }
+
+    // How many it could not open.
+    int Unopened() const { return unopened_; }
+
+    // The process's descriptors that are not the flood's: it opens and closes none while they are counted.
+    int OthersDescriptors() {
+        const std::scoped_lock lock(mutex_);
+        return raw::OpenDescriptors() - held_;
+    }
+
+private:
+    struct Connection {
+        int Socket = -1;
+        bool IsStarted = false;
+    };
+
+    void Trickle(int port, std::chrono::milliseconds pause) {
+        const sockaddr_in address = raw::Loopback(port);
+        for (Connection& connection : connections_) {
+            connection.Socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (connection.Socket < 0) {
+                ++unopened_;
+                continue;
+            }
+            ++held_;
+            // It goes on in the background; until it is made, a send fails and is tried again.
+            (void)connect(connection.Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+        isOpened_ = true;
+        while (!isStopping_) {
+            SendOnce();
+            std::this_thread::sleep_for(pause);
+        }
+    }
+
+    // A byte on each connection, the first ones on a new connection; a connection that the server ended is
+    // closed.
+    void SendOnce() {
+        const std::scoped_lock lock(mutex_);
+        for (Connection& connection : connections_) {
+            if (connection.Socket < 0) continue;
+            const std::string_view bytes = connection.IsStarted ? "x" : "GET /";
+            const ssize_t sent =
+                send(connection.Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            const bool hasFailed = sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+            connection.IsStarted = connection.IsStarted || sent > 0;
+            if (hasFailed || raw::HasPeerSpoken(connection.Socket)) {
+                close(connection.Socket);
+                connection.Socket = -1;
+                --held_;
+            }
+        }
+    }
+
+    std::vector<Connection> connections_;
+    std::mutex mutex_;
+    std::atomic<bool> isOpened_ = false;
+    std::atomic<bool> isStopping_ = false;
+    int held_ = 0;
+    std::atomic<int> unopened_ = 0;
     std::thread thread_;
 };
 

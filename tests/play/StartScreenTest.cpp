@@ -26,6 +26,12 @@ protected:
     std::vector<Database::Row> AskServices(const char* sql) { return Database(ServicesPath()).Run(sql); }
 };
 
+bool IsOwnersAlone(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    return (std::filesystem::status(file).permissions() & (perms::group_all | perms::others_all)) ==
+           perms::none;
+}
+
 // The names of the damaged databases that were set aside in the folder.
 std::vector<std::string> SetAside(const std::string& folder) {
     std::vector<std::string> names;
@@ -88,6 +94,20 @@ TEST_F(StartScreen, ADamagedServicesDatabaseIsSetAsideAndANewOneBegun) {
     }
     EXPECT_THAT(SetAside(Folder() + "/services"), testing::SizeIs(3));
     EXPECT_THAT(AskServices("SELECT COUNT(*) FROM users"), ElementsAre(ElementsAre("1")));
+    for (const auto& file : std::filesystem::directory_iterator(Folder() + "/services"))
+        EXPECT_TRUE(IsOwnersAlone(file.path())) << file.path();
+}
+
+// It holds the open id that gift codes are redeemed with.
+TEST_F(StartScreen, TheServicesDatabaseIsTheUsersAloneEvenWhenAnEarlierGameMadeIt) {
+    Play();
+    EXPECT_TRUE(IsOwnersAlone(ServicesPath()));
+    game.reset();
+    std::filesystem::permissions(ServicesPath(),
+                                 std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    Play();
+    EXPECT_TRUE(IsOwnersAlone(ServicesPath()));
 }
 
 TEST_F(StartScreen, ABusyServicesDatabaseIsNotTakenForADamagedOne) {

@@ -9,10 +9,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace tolmira {
 namespace {
@@ -24,28 +30,83 @@ constexpr int kUnsupportedMediaType = 415;
 constexpr std::chrono::milliseconds kSlice{50};
 constexpr std::size_t kBufferBytes = 4096;
 
-// When the connection that this thread serves was accepted.
-thread_local SteadyClock::time_point acceptedAt;
+// When the connection that this thread serves was accepted; none for one that is dropped unread.
+thread_local std::optional<SteadyClock::time_point> acceptedAt;
 
 // Whether a pool took a task: newer versions of the library say, older ones return nothing.
 using EnqueueResult = decltype(std::declval<httplib::TaskQueue&>().enqueue(std::function<void()>()));
 
-// Notes when each connection was accepted, for the thread that comes to serve it.
-class StampingPool : public httplib::TaskQueue {
+// The threads that serve the connections, and those that wait for one. When too many wait, the one that has
+// waited longest is dropped, on the thread that accepts them: it is the nearest to its end, and its client
+// the likeliest to have given up.
+class HoldingPool : public httplib::TaskQueue {
 public:
-    explicit StampingPool(std::size_t threads) : pool_(threads) {}
+    HoldingPool(std::size_t threads, std::size_t mostWaiting) : mostWaiting_(mostWaiting) {
+        for (std::size_t thread = 0; thread < threads; ++thread) threads_.emplace_back([this] { Work(); });
+    }
+    HoldingPool(const HoldingPool&) = delete;
+    HoldingPool& operator=(const HoldingPool&) = delete;
+    ~HoldingPool() override { Stop(); }
 
     EnqueueResult enqueue(std::function<void()> serve) override {
-        return pool_.enqueue([serve = std::move(serve), accepted = SteadyClock::now()] {
-            acceptedAt = accepted;
-            serve();
-        });
+        std::function<void()> dropped;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (!waiting_.empty() && waiting_.size() >= mostWaiting_) {
+                dropped = std::move(waiting_.front().Serve);
+                waiting_.pop_front();
+            }
+            waiting_.push_back({std::move(serve), SteadyClock::now()});
+        }
+        isWaiting_.notify_one();
+        if (dropped) {
+            acceptedAt.reset();
+            dropped();
+        }
+        return static_cast<EnqueueResult>(true);  // taken
     }
 
-    void shutdown() override { pool_.shutdown(); }
+    void shutdown() override { Stop(); }
 
 private:
-    httplib::ThreadPool pool_;
+    struct Connection {
+        std::function<void()> Serve;
+        SteadyClock::time_point AcceptedAt;
+    };
+
+    // Serves what still waits, which the stopped server ends at once, so that every connection is closed.
+    void Stop() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isShutDown_ = true;
+        }
+        isWaiting_.notify_all();
+        for (std::thread& thread : threads_) {
+            if (thread.joinable()) thread.join();
+        }
+    }
+
+    void Work() {
+        for (;;) {
+            Connection next;
+            {
+                std::unique_lock lock(mutex_);
+                isWaiting_.wait(lock, [this] { return isShutDown_ || !waiting_.empty(); });
+                if (waiting_.empty()) return;
+                next = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+            acceptedAt = next.AcceptedAt;
+            next.Serve();
+        }
+    }
+
+    const std::size_t mostWaiting_;
+    std::mutex mutex_;
+    std::condition_variable isWaiting_;
+    std::deque<Connection> waiting_;
+    bool isShutDown_ = false;
+    std::vector<std::thread> threads_;
 };
 
 void ReadAddress(const sockaddr_storage& address, std::string& ip, int& port) {
@@ -138,11 +199,9 @@ private:
 
 }  // namespace
 
-BoundedServer::BoundedServer(std::size_t threads, std::size_t mostBytes, std::chrono::milliseconds patience,
-                             std::chrono::milliseconds longest)
-    : mostBytes_(mostBytes), patience_(patience), longest_(longest) {
-    new_task_queue = [threads] { return new StampingPool(threads); };
-    set_payload_max_length(mostBytes);
+BoundedServer::BoundedServer(Limits limits) : limits_(limits) {
+    new_task_queue = [limits] { return new HoldingPool(limits.Threads, limits.MostWaiting); };
+    set_payload_max_length(limits.MostBytes);
     set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         const std::string encoding = request.get_header_value("Content-Encoding");
         if (encoding.empty() || encoding == "identity") return HandlerResponse::Unhandled;
@@ -152,7 +211,12 @@ BoundedServer::BoundedServer(std::size_t threads, std::size_t mostBytes, std::ch
 }
 
 bool BoundedServer::process_and_close_socket(socket_t sock) {
-    BoundedStream stream(sock, {mostBytes_, patience_, acceptedAt + longest_}, svr_sock_);
+    if (!acceptedAt) {
+        close(sock);
+        return false;
+    }
+    BoundedStream stream(sock, {limits_.MostBytes, limits_.Patience, *acceptedAt + limits_.Longest},
+                         svr_sock_);
     bool isClosed = false;
     // Newer versions of the library are handed both ends' addresses; older ones ask the stream for them.
     const bool isServed = [&](auto& server) {

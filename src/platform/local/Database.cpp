@@ -1,6 +1,14 @@
 #include "platform/local/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "core/Log.h"
 
 namespace tolmira {
 namespace {
@@ -17,9 +25,26 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& paramete
                                SQLITE_UTF8);
 }
 
+// Makes the file, or takes from others what an earlier version let them do with it: the database holds the
+// account's open id, with which anyone could use up its gift codes. SQLite gives the journal beside it the
+// database's own permissions. A file that cannot be opened is left for SQLite to report.
+void MakePrivate(const std::string& path) {
+    constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+    const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return;
+    struct stat status {};
+    if (fstat(file, &status) == 0 && (status.st_mode & kOthers) != 0 &&
+        fchmod(file, status.st_mode & ~kOthers & ALLPERMS) != 0) {
+        const std::error_code error(errno, std::generic_category());
+        Log::Error("cannot keep " + path + " from other users: " + error.message());
+    }
+    close(file);
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
+    MakePrivate(path);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(path.c_str(), &opened);
     connection_.reset(opened);

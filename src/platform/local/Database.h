@@ -20,7 +20,7 @@ public:
 };
 
 // An SQLite file, for one thread at a time. Other processes may have it open too. Failures throw StoreError,
-// and DamagedDatabase for a damaged file.
+// and DamagedDatabase for a damaged file. The file is made, or kept, such that only its owner can use it.
 class Database {
 public:
     using Parameter = std::variant<std::string_view, double>;

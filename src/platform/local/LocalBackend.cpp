@@ -55,7 +55,7 @@ Database Prepare(const std::string& path, const Settings& settings) {
 class FolderLock {
 public:
     explicit FolderLock(const std::string& path)
-        : file_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        : file_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
         if (file_ < 0 || flock(file_, LOCK_EX) != 0) {
             const std::error_code error(errno, std::generic_category());
             if (file_ >= 0) close(file_);

@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kThreads = 2;
+// With those that are served, far more connections than the game itself opens at a time, and few enough that
+// no other process can use up the game's descriptors through them.
+constexpr std::size_t kMostWaiting = 14;
 constexpr std::size_t kLargestRequest = 64 * 1024;  // head and body
 // The longest that a silent client can hold a thread.
 constexpr std::chrono::seconds kPatience{1};
@@ -75,7 +78,7 @@ public:
     std::string Address;
 
 private:
-    BoundedServer server_{kThreads, kLargestRequest, kPatience, kLongestConnection};
+    BoundedServer server_{{kThreads, kMostWaiting, kLargestRequest, kPatience, kLongestConnection}};
     std::atomic<bool> hasEnded_ = false;
     std::thread thread_;
 };
