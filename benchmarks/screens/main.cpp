@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/ScratchFolder.h"
@@ -12,6 +14,7 @@
 #include "drive/SampleSaves.h"
 #include "game/framework/PopFormController.h"
 #include "state/GameGlobalContext.h"
+#include "support/Reference.h"
 #include "support/Targets.h"
 
 namespace tolmira {
@@ -116,7 +119,7 @@ double ResidentMegabytes() {
 }
 
 // The first showing after a launch is the slowest, since it draws the sprites and compiles the templates.
-bool JudgeShowing() {
+bool JudgeShowing(double reference) {
     std::vector<std::vector<double>> times(kScreens.size());
     std::vector<double> offlineTimes;
     std::vector<double> switchTimes;
@@ -134,17 +137,18 @@ bool JudgeShowing() {
         game->Type("宝石页面/批量出售/其他/等级/输入框", "999999");
         saleTimes.push_back(game.TimeTap("宝石页面/批量出售/按钮框/出售按钮"));
     }
-    bool met = Judge("bulk sale of 10,000 gems", Median(saleTimes), 50, "ms");
-    met &= Judge("first showing, late game: 离线弹出框", Median(offlineTimes), 33, "ms");
-    met &= Judge("first showing, late game: 切换弹出框", Median(switchTimes), 33, "ms");
+    bool met = JudgeTime("bulk sale of 10,000 gems", Median(saleTimes), 50, reference);
+    met &= JudgeTime("first showing, late game: 离线弹出框", Median(offlineTimes), 33, reference);
+    met &= JudgeTime("first showing, late game: 切换弹出框", Median(switchTimes), 33, reference);
     for (std::size_t i = 0; i < kScreens.size(); ++i)
-        met &= Judge("first showing, late game: " + kScreens[i].Name, Median(times[i]), 33, "ms");
+        met &= JudgeTime("first showing, late game: " + kScreens[i].Name, Median(times[i]), 33, reference);
     return met;
 }
 
-bool JudgeHourOfBattle(const std::string& figure, std::optional<int> lateGameGems) {
+bool JudgeHourOfBattle(const std::string& figure, std::optional<int> lateGameGems, double reference) {
+    constexpr double kLimitMilliseconds = 30000;
     Playing game(lateGameGems);
-    return Judge(figure, Playing::Milliseconds([&] { game->Wait(3600); }) / 1000, 30, "s");
+    return JudgeTime(figure, Playing::Milliseconds([&] { game->Wait(3600); }), kLimitMilliseconds, reference);
 }
 
 // A page a minute. The first hour fills the caches, and is not counted.
@@ -165,15 +169,23 @@ bool JudgeGrowth() {
 }  // namespace
 }  // namespace tolmira
 
-// With --quick it leaves out the day of play, which takes some minutes.
+// With --quick it leaves out the day of play, which takes some minutes. With --pace it prints only the
+// reference workload's milliseconds and the machine's slowness, for the measurements in a window.
 int main(int argc, char** argv) {
     using namespace tolmira;
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    const double reference = Reference::Milliseconds();
+    if (option == "--pace") {
+        fmt::print("{:.3f} {:.3f} {:.3f}\n", reference, reference / Reference::kBaselineMilliseconds,
+                   Reference::Slowness(reference));
+        return 0;
+    }
     Log::SetSink([](Log::Level, std::string_view) {});
-    const bool isQuick = argc > 1 && std::string_view(argv[1]) == "--quick";
+    ReportReference(reference);
     // First, while the heap has no freed room that could hide growth.
-    bool met = isQuick || JudgeGrowth();
-    met &= JudgeShowing();
-    met &= JudgeHourOfBattle("an hour of battle in the driver, new game", std::nullopt);
-    met &= JudgeHourOfBattle("an hour of battle in the driver, late game", 100);
+    bool met = option == "--quick" || JudgeGrowth();
+    met &= JudgeShowing(reference);
+    met &= JudgeHourOfBattle("an hour of battle in the driver, new game", std::nullopt, reference);
+    met &= JudgeHourOfBattle("an hour of battle in the driver, late game", 100, reference);
     return met ? 0 : 1;
 }

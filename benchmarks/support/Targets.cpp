@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
+
+#include "support/Reference.h"
 
 namespace tolmira {
 namespace {
@@ -45,7 +48,23 @@ public:
 
 bool Judge(const std::string& figure, double value, double limit, const std::string& unit) {
     const bool isMet = value <= limit;
-    fmt::print("{:<52}{:>9.3f} {:<3} target {:>4} {:<3} {}\n", figure, value, unit, limit, unit,
+    fmt::print("{:<52}{:>9.3f} {:<3}{:15} target {:>4} {:<3} {}\n", figure, value, unit, "", limit, unit,
+               isMet ? "met" : "MISSED");
+    return isMet;
+}
+
+void ReportReference(double referenceMilliseconds) {
+    fmt::print(
+        "{:<52}{:>9.3f} ms {:>7.3f} x its time on the targets' machine, by which they widen if above 1\n",
+        "Reference workload", referenceMilliseconds,
+        referenceMilliseconds / Reference::kBaselineMilliseconds);
+}
+
+bool JudgeTime(const std::string& figure, double milliseconds, double limit, double referenceMilliseconds) {
+    const double widened = limit * Reference::Slowness(referenceMilliseconds);
+    const bool isMet = milliseconds <= widened;
+    fmt::print("{:<52}{:>9.3f} ms {:>7.3f} x ref  target {:>6} ms {}\n", figure, milliseconds,
+               milliseconds / referenceMilliseconds, fmt::format("{:.6g}", widened),
                isMet ? "met" : "MISSED");
     return isMet;
 }
@@ -54,10 +73,13 @@ int RunBenchmarks(int argc, char** argv, const std::vector<Target>& targets) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Recorder recorder;
+    const double referenceBefore = Reference::Milliseconds();
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
+    const double reference = std::min(referenceBefore, Reference::Milliseconds());
 
     fmt::print("\n");
+    ReportReference(reference);
     const auto& times = recorder.Milliseconds;
     bool allMet = !recorder.Failed;
     for (const Target& target : targets) {
@@ -67,8 +89,9 @@ int RunBenchmarks(int argc, char** argv, const std::vector<Target>& targets) {
             allMet = false;
             continue;
         }
-        const double value = times.at(target.Benchmark) / (isRatio ? times.at(target.RelativeTo) : 1);
-        allMet &= Judge(target.Figure, value, target.Limit, isRatio ? "x" : "ms");
+        const double time = times.at(target.Benchmark);
+        allMet &= isRatio ? Judge(target.Figure, time / times.at(target.RelativeTo), target.Limit, "x")
+                          : JudgeTime(target.Figure, time, target.Limit, reference);
     }
     return allMet ? 0 : 1;
 }
