@@ -2,6 +2,27 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# job_count VARIABLE...: the value of the first of these variables that is set, or else the number of processors.
+# Fails, and says why, when that value is not a number of jobs.
+job_count() {
+    local name
+    for name in "$@"; do
+        [[ -n ${!name:-} ]] || continue
+        if [[ ${!name} =~ ^[1-9][0-9]*$ ]]; then
+            echo "${!name}"
+        else
+            echo "$name is \"${!name}\", and should be a number of parallel jobs." >&2
+            return 1
+        fi
+        return
+    done
+    nproc
+}
+# The standard variables of CMake and CTest limit the jobs on a shared machine: the first those of the build and
+# of clang-format and clang-tidy, the second those of the tests, which otherwise follow the first.
+build_jobs=$(job_count CMAKE_BUILD_PARALLEL_LEVEL)
+test_jobs=$(job_count CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL)
+
 # install_packages SECTION...: installs the missing packages of these sections of packages.txt. Without dpkg it
 # names them, and leaves finding what they hold to CMake.
 install_packages() {
@@ -47,7 +68,7 @@ build_preset() {
     shift
     install_packages build
     (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null &&
-        cmake --build --preset "$preset" ${1:+--target "$@"})
+        cmake --build --preset "$preset" --parallel "$build_jobs" ${1:+--target "$@"})
 }
 
 # The code keeps a layout on which clang-format 14 and 19, those of Debian 12 and 13, agree; other versions give
