@@ -28,3 +28,9 @@ saves=$(grep -c "Game saved" "$data/log")
 close_window || fail "the game did not end cleanly"
 (($(grep -c "Game saved" "$data/log") > saves)) || fail "closing did not save"
 if grep -F ".qml" "$data/log"; then fail "the scene gave warnings"; fi
+# Qt Multimedia's lines about its back end and the sound server read as failures to a player; the game itself
+# says, once, when sound cannot start.
+if grep -E "^qt\.multimedia|VDPAU|^PulseAudioService|QIODevice::seek" "$data/log"; then
+    fail "Qt Multimedia's own lines reached the terminal"
+fi
+(($(grep -c "There is no sound" "$data/log") <= 1)) || fail "the game said more than once that there is no sound"

@@ -2,10 +2,13 @@
 
 #include <QAudioSink>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
+#include "core/Log.h"
 #include "platform/qt/QuickObject.h"
 
 namespace tolmira {
@@ -26,9 +29,28 @@ std::vector<std::int16_t> LoadClip(std::string_view path) {
     return samples;
 }
 
+// Qt Multimedia's FFmpeg back end names itself on its first use, and probes each video accelerator, whose
+// missing drivers say so on standard error. Sound needs no accelerator, so none is probed unless the user
+// names some. QT_LOGGING_RULES can show the back end's lines again.
+void QuietenMultimediaStart() {
+    for (const char* accelerators :
+         {"QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"})
+        if (!qEnvironmentVariableIsSet(accelerators)) qputenv(accelerators, "");
+    QLoggingCategory::setFilterRules("qt.multimedia.ffmpeg*.info=false");
+}
+
+// Qt's client of the sound server warns under no category, so this knows its warnings by their words. Connect
+// installs it while it starts the output, and says itself, once, when that fails for any reason. Another
+// thread may log meanwhile, hence the atomic.
+std::atomic<QtMessageHandler> outerMessageHandler = nullptr;
+void DropSoundServerWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.startsWith(u"PulseAudioService:")) outerMessageHandler.load()(type, context, text);
+}
+
 }  // namespace
 
 SoundMixer::SoundMixer() {
+    QuietenMultimediaStart();
     QIODevice::open(ReadOnly | Unbuffered);
 }
 
@@ -46,6 +68,15 @@ void SoundMixer::Play(std::string_view path, double volume) {
 
 bool SoundMixer::Connect() {
     if (sink_ && sink_->state() != QAudio::StoppedState) return true;
+    outerMessageHandler = qInstallMessageHandler(DropSoundServerWarnings);
+    const bool started = StartSink();
+    qInstallMessageHandler(outerMessageHandler);
+    if (!started && !silent_) Log::Error("There is no sound: the sound output cannot start.");
+    silent_ = !started;
+    return started;
+}
+
+bool SoundMixer::StartSink() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return false;
 

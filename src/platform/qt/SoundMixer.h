@@ -33,14 +33,20 @@ private:
         double Volume;
     };
 
+    // Starts the output if it has stopped, and logs once when it cannot.
     bool Connect();
+    bool StartSink();
     qint64 readData(char* data, qint64 size) override;
     qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
     bool isSequential() const override { return true; }
+    // An endless stream has no start to go back to. Qt's sink asks when it stops, and the base class would
+    // warn.
+    bool reset() override { return false; }
 
     std::map<std::string, std::vector<std::int16_t>, std::less<>> clips_;
     std::vector<Voice> voices_;
     std::unique_ptr<QAudioSink> sink_;
+    bool silent_ = false;  // the last start failed, and said so
 };
 
 }  // namespace tolmira
