@@ -107,6 +107,18 @@ TEST_F(SaveStoreTest, RollsBackToTheWriteBeforeUnlessThatIsMissingOrDamaged) {
     EXPECT_EQ(SaveOnDisk().XB, 1);
 }
 
+TEST_F(SaveStoreTest, ASaveOrRollbackThatCannotTakeTheNameFails) {
+    Save(1);
+    Save(2);
+    // Nothing, root included, can rename a file onto a folder.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath() + "/inside");
+    EXPECT_FALSE(Save(3));
+    EXPECT_EQ(SaveStore().RollbackSave(), "回滚失败");
+    EXPECT_EQ(CoinsInBackup(), 1);
+    EXPECT_THAT(LogText(), HasSubstr("Error rolling back: "));
+}
+
 TEST_F(SaveStoreTest, AFullDiskOrAKillLeavesTheLatestSaveWhole) {
     Save(1);
     Save(2);
