@@ -73,7 +73,10 @@ TEST_F(GemsPage, EachLoadoutKeepsItsOwnGemsAcrossARestart) {
     EXPECT_FALSE(game->Shown(kBagCard) || game->Shown(kWornCard));
 
     game->Tap(kBag + "/#0");
+    const std::string inUse = game->Find(kBar + "页码/#0").TextProperty("tint");
     game->Tap(kBar + "页码/#1");
+    EXPECT_EQ(game->Find(kBar + "页码/#1").TextProperty("tint"), inUse);
+    EXPECT_NE(game->Find(kBar + "页码/#0").TextProperty("tint"), inUse);
     EXPECT_EQ(Levels(kSlots), "");
     game->Tap(kEquip);
     EXPECT_EQ(game->Text(kCount), "数量：0/100");
