@@ -34,6 +34,7 @@ TEST_F(Battle, TheFlagshipShootsKillsEarnsAndMovesOn) {
     EXPECT_EQ(game->Text(kHitPoints), "6 / 6");
     game->Wait(1.2);
     EXPECT_EQ(game->Text(kHitPoints), "4 / 6");
+    EXPECT_DOUBLE_EQ(game->Find("战斗框/血量框/血量").Value(), 4.0 / 6);
     EXPECT_EQ(game->Text("伤害数值"), "-2");
     EXPECT_THAT(game->Sounds(), ElementsAre("音效/attack"));
 
@@ -70,9 +71,12 @@ TEST_F(Battle, ALostFightStepsBackAndSwitchesAutoAdvanceOff) {
 TEST_F(Battle, WithAutoAdvanceOffKillsPayButThePositionStays) {
     Play();
     game->Tap(kAutoAdvance);
+    EXPECT_EQ(game->Text(kAutoAdvance + "/文本"), "自动关卡：关");
     game->Wait(20);
     EXPECT_GT(CurrentPlayer().NewJB, 2);
     EXPECT_EQ(Position(), std::pair(1, 1));
+    game->Tap(kAutoAdvance);
+    EXPECT_EQ(game->Text(kAutoAdvance + "/文本"), "自动关卡：开");
 }
 
 TEST_F(Battle, AKillSkipsEnemiesAndShorterStagesEndSooner) {

@@ -72,6 +72,13 @@ TEST_F(CloudSave, TheLatestUploadReachesASecondDeviceOnceADay) {
     EXPECT_THAT(Transfer(kDownload), ElementsAre("今日下载次数已用完"));
 }
 
+TEST_F(CloudSave, TheCloudKeepsTheTenNewestSaves) {
+    OpenPage();
+    for (int save = 0; save < 10; ++save) PutInCloud("kvdo_2.txt", "");
+    EXPECT_THAT(Transfer(kUpload), ElementsAre("上传成功"));
+    EXPECT_EQ(Services().Run("SELECT COUNT(*), MIN(id) FROM saves")[0], Database::Row({"10", "2"}));
+}
+
 TEST_F(CloudSave, ALegacyDownloadIsWhatTheNextStartLoads) {
     OpenPage();
     const std::string previousId = CurrentPlayer().Id;
@@ -120,6 +127,10 @@ TEST_F(CloudSave, AFailingCloudUsesUpNothing) {
     EXPECT_THAT(Transfer(kUpload), ElementsAre("上传失败"));
     EXPECT_THAT(Transfer(kDownload), ElementsAre("下载失败"));
     Services().Run("ALTER TABLE away RENAME TO saves");
+    // A write that the database refuses, as it would on a full disk.
+    Services().Run("CREATE TRIGGER refuse BEFORE INSERT ON saves BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_THAT(Transfer(kUpload), ElementsAre("上传失败"));
+    Services().Run("DROP TRIGGER refuse");
 
     // Nor does a save that could not be downloaded again.
     const std::string good = Files::Read(SavePath());

@@ -69,19 +69,22 @@ TEST_F(Factories, PartsAreBuiltFromOreAndKept) {
     EXPECT_EQ(game->Text(kHull + "消耗列表/银/文本"), "银：120");
     game->Tap(kHull + "建造按钮btn");
     EXPECT_EQ(game->Text(kHull + "数量txt"), "0/6");
-    game->Type(kHull + "数量输入", "1");
+    // The ore runs out exactly: the copper now, the silver below.
+    game->Type(kHull + "数量输入", "6");
     game->Tap(kHull + "建造按钮btn");
 
     game->Tap("零件页面/Tap/#1");
     EXPECT_EQ(game->Text("零件页面/标题框/文本txt"), "火炮工厂");
-    game->Slide(kParts + "/12/" + kSlider, 7);
+    game->Slide(kParts + "/12/" + kSlider, 4);
     CurrentPlayer().Yin -= 1;
     EXPECT_THAT(ToastsOfTap(kParts + "/12/建造按钮btn"), ElementsAre("银不足"));
+    CurrentPlayer().Yin += 1;
+    EXPECT_THAT(ToastsOfTap(kParts + "/12/建造按钮btn"), IsEmpty());
 
     Play();
     game->Tap("零件按钮");
-    EXPECT_EQ(game->Text(kHull + "名称txt"), "护卫舰船体(数量：5)");
-    EXPECT_THAT(Ore(), ElementsAre(500, 349, 0));
+    EXPECT_EQ(game->Text(kHull + "名称txt"), "护卫舰船体(数量：10)");
+    EXPECT_THAT(Ore(), ElementsAre(0, 0, 0));
 }
 
 TEST_F(Factories, WhateverIsTypedBecomesAWholeCountThatTheOrePaysFor) {

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(FlagshipsPage, AFlagshipIsBoughtLevelledDeployedAndKept) {
-    Play([](GameFileModel2& player) { player.XB = 502.5; });
+    Play([](GameFileModel2& player) { player.XB = 500; });
     game->Tap("飞船按钮");
     game->Tap("旗舰按钮");
     EXPECT_EQ(game->Text(kSecond + "旗舰图片框/名称"), "乙LV.0");
@@ -26,6 +26,8 @@ TEST_F(FlagshipsPage, AFlagshipIsBoughtLevelledDeployedAndKept) {
     game->Tap(kSecond + "按钮框/解锁");
     EXPECT_EQ(game->Text(kSecond + "按钮框/解锁/文本"), "2.5星币\n升级");
     EXPECT_EQ(Context().GetCurrentQJ().Record.Code, "1001");
+    // Each price is met exactly.
+    CurrentPlayer().XB = 2.5;
     game->Tap(kSecond + "按钮框/解锁");
     EXPECT_EQ(game->Text("资源框/星币/数值"), "0");
     EXPECT_EQ(game->Children(kSecond + "属性框").size(), 2);

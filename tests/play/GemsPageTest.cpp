@@ -53,6 +53,12 @@ TEST_F(GemsPage, AnOverfullBagShowsItsBestAndTakesNoGemBack) {
     game->Tap(kSale + "/按钮框/出售按钮");
     game->Tap(kSlots + "/#0");
     EXPECT_THAT(ToastsOfTap(kUnequip), ElementsAre("背包空位不够")) << "100 gems fill it";
+
+    game->Tap(kBag + "/#0");
+    game->Tap(kSell);
+    game->Tap(kSlots + "/#0");
+    EXPECT_THAT(ToastsOfTap(kUnequip), IsEmpty()) << "99 leave room for one";
+    EXPECT_EQ(game->Text(kCount), "数量：100/100");
 }
 
 TEST_F(GemsPage, EachLoadoutKeepsItsOwnGemsAcrossARestart) {
@@ -67,7 +73,10 @@ TEST_F(GemsPage, EachLoadoutKeepsItsOwnGemsAcrossARestart) {
     EXPECT_FALSE(game->Shown(kBagCard) || game->Shown(kWornCard));
 
     game->Tap(kBag + "/#0");
+    const std::string inUse = game->Find(kBar + "页码/#0").TextProperty("tint");
     game->Tap(kBar + "页码/#1");
+    EXPECT_EQ(game->Find(kBar + "页码/#1").TextProperty("tint"), inUse);
+    EXPECT_NE(game->Find(kBar + "页码/#0").TextProperty("tint"), inUse);
     EXPECT_EQ(Levels(kSlots), "");
     game->Tap(kEquip);
     EXPECT_EQ(game->Text(kCount), "数量：0/100");

@@ -20,6 +20,12 @@ TEST_F(SettingsPage, ASwitchSilencesTheGameAndStaysOffAfterARestart) {
     EXPECT_TRUE(game->Shown(Control("音效/背景声音/onhandle")));
     game->Tap(Control("音效/背景声音"));
     EXPECT_FALSE(CurrentPlayer().BackgroundAudio);
+    // Each tap redraws the switch.
+    for (const bool isOn : {false, true}) {
+        EXPECT_EQ(game->Shown(Control("音效/背景声音/onhandle")), isOn);
+        EXPECT_EQ(game->Shown(Control("音效/背景声音/offhandle")), !isOn);
+        game->Tap(Control("音效/背景声音"));
+    }
 }
 
 TEST_F(SettingsPage, TheReviewPaysOnceAfterAVisitToTheStore) {

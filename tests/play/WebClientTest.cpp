@@ -107,6 +107,7 @@ TEST_F(WebClient, OnlyASuccessfulEnvelopeReachesTheCallback) {
     } cases[] = {
         {200, R"({"code": "0", "Message": "x", "data": 7})", {}},
         {200, R"({"Code": "1", "Message": "维护中", "Data": "none"})", {"维护中"}},
+        {400, R"({"Code": "0", "Data": 8})", {"请求出错"}},
         {404, R"({"Code": "0", "Data": 8})", {"请求出错"}},
         {200, R"({"Code": "0", "Data": "none"})", {"请求出错"}},
         {200, "<html>", {"请求出错"}},

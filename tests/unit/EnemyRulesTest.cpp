@@ -82,14 +82,20 @@ TEST_F(EnemyRules, OnlyAKillBelowBossRankSizesTheGoldPack) {
     EXPECT_EQ(player_.LastFightJb, chiefsGold);
 }
 
-TEST_F(EnemyRules, ACritMultipliesTheDamage) {
-    Context().PlayerFightData = {.GJ = 100, .BJ = 50, .BJDamage = 3};
-    std::set<std::pair<bool, double>> volleys;
-    for (int roll = 0; roll < 50; ++roll) {
-        const FightRules::Volley volley = FightRules::RollVolley();
-        volleys.emplace(volley.IsCrit, volley.Damage.ToDouble());
+TEST_F(EnemyRules, ACritMultipliesTheDamageAndIsCertainOnlyAbove100) {
+    using Volleys = std::set<std::pair<bool, double>>;
+    const Volleys both{{false, 100}, {true, 300}};
+    // The roll runs to 101, so that a chance of 100 still misses now and then.
+    const std::pair<int, Volleys> cases[] = {{50, both}, {100, both}, {101, {{true, 300}}}};
+    for (const auto& [chance, expected] : cases) {
+        Context().PlayerFightData = {.GJ = 100, .BJ = chance, .BJDamage = 3};
+        Volleys volleys;
+        for (int roll = 0; roll < 1000; ++roll) {
+            const FightRules::Volley volley = FightRules::RollVolley();
+            volleys.emplace(volley.IsCrit, volley.Damage.ToDouble());
+        }
+        EXPECT_EQ(volleys, expected) << chance;
     }
-    EXPECT_THAT(volleys, ElementsAre(std::pair(false, 100.0), std::pair(true, 300.0)));
 }
 
 TEST_F(EnemyRules, DimensionUpsAloneSteepenTheGrowthOfDroppedGems) {

@@ -44,14 +44,16 @@ TEST_F(FleetRules, ShipAttackDoublesAndTakesEachMultiplier) {
         {.IsEquiped = true, .EquipIndex = 1, .EquipmentTypeList = {{1, 0, 50}, {6, 0, 900}}},
         {.IsEquiped = true, .EquipIndex = 2, .EquipmentTypeList = {{1, 0, 900}}}};
     EXPECT_EQ(attackAt(100), 900);
-    Context().KJList = {{.Code = "1", .Type = 1, .RelationValue = "3", .Value = 100}};
-    SetLevels(player_.PlayerKJList, {{1, 1}});
-    EXPECT_EQ(attackAt(100), 1800);
+    // A tech of the ship's class adds to the tech of all ships.
+    Context().KJList = {{.Code = "1", .Type = 1, .RelationValue = "3", .Value = 100},
+                        {.Code = "2", .Type = 1, .RelationValue = "7", .Value = 50}};
+    SetLevels(player_.PlayerKJList, {{1, 1}, {2, 1}});
+    EXPECT_EQ(attackAt(100), 2250);
     Context().AddBuffer(BoostType::Attack, 0);
-    EXPECT_EQ(attackAt(100), 1800);
+    EXPECT_EQ(attackAt(100), 2250);
     Context().AddBuffer(BoostType::Attack, 60);
-    EXPECT_EQ(attackAt(100), 3600);
-    EXPECT_EQ(battle_.GetAttackModel().GJ, 3600);  // the fleet's own 2 lies below three digits
+    EXPECT_EQ(attackAt(100), 4500);
+    EXPECT_EQ(battle_.GetAttackModel().GJ, 4500);  // the fleet's own 2 lies below three digits
 }
 
 TEST_F(FleetRules, GemsCountOnTheSecondMapAndClassesOnTheFirst) {

@@ -8,6 +8,7 @@ TEST(NumberText, DoublesRoundToTwoDecimalsUnderAUnit) {
     const std::pair<double, const char*> cases[] = {
         {0, "0"},
         {9999, "9999"},
+        {10000, "1万"},
         {1234.567, "1234.57"},
         {12345, "1.23万"},
         {15000, "1.5万"},

@@ -39,6 +39,19 @@ TEST_F(Prestige, TheRebirthAwardFollowsEachMapsCurve) {
     }
 }
 
+TEST_F(Prestige, ARebirthNeedsStage100AndADailyTurnLeft) {
+    GameFileModel2& player = LoadPlayer();
+    const std::tuple<int, int, const char*> cases[] = {
+        {99, 0, "关卡不足100"}, {100, 0, ""}, {100, 23, ""}, {100, 24, "转生次数不足"}};
+    for (const auto& [stage, today, refusal] : cases) {
+        player.MonsterLevel = stage;
+        player.ZSTodayCount = today;
+        const Outcome allowed = CheckRebirth();
+        EXPECT_EQ(static_cast<bool>(allowed), std::string_view(refusal).empty()) << stage << ", " << today;
+        EXPECT_EQ(allowed.Reason(), refusal) << stage << ", " << today;
+    }
+}
+
 TEST_F(Prestige, AResetReturnsEveryPointSpentTwiceADay) {
     UseTable("kj2", R"([{"Code": "a", "Type": 2, "KJD": 7}])");
     GameFileModel2& player = LoadPlayer();

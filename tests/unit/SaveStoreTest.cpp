@@ -15,6 +15,8 @@ namespace {
 
 // Told of each file or folder just before it is flushed, on the thread that does so.
 std::function<void(const std::filesystem::path&)> onFlush;
+// What each flush fails with, or 0.
+int flushError = 0;
 bool hasLinks = true;
 
 }  // namespace
@@ -26,7 +28,9 @@ int __real_link(const char* from, const char* to);
 
 int __wrap_fsync(int descriptor) {
     if (onFlush) onFlush(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
-    return __real_fsync(descriptor);
+    if (flushError == 0) return __real_fsync(descriptor);
+    errno = flushError;
+    return -1;
 }
 
 int __wrap_link(const char* from, const char* to) {
@@ -46,6 +50,7 @@ protected:
     SaveStoreTest() { LoadPlayer(); }
     ~SaveStoreTest() override {
         onFlush = nullptr;
+        flushError = 0;
         hasLinks = true;
     }
 
@@ -108,6 +113,18 @@ TEST_F(SaveStoreTest, RollsBackToTheWriteBeforeUnlessThatIsMissingOrDamaged) {
     EXPECT_EQ(SaveOnDisk().XB, 1);
 }
 
+TEST_F(SaveStoreTest, ASaveOrRollbackThatCannotTakeTheNameFails) {
+    Save(1);
+    Save(2);
+    // Nothing, root included, can rename a file onto a folder.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath() + "/inside");
+    EXPECT_FALSE(Save(3));
+    EXPECT_EQ(SaveStore().RollbackSave(), "回滚失败");
+    EXPECT_EQ(CoinsInBackup(), 1);
+    EXPECT_THAT(LogText(), HasSubstr("Error rolling back: "));
+}
+
 TEST_F(SaveStoreTest, AFullDiskOrAKillLeavesTheLatestSaveWhole) {
     Save(1);
     Save(2);
@@ -138,6 +155,16 @@ TEST_F(SaveStoreTest, TheNewSaveIsFlushedBeforeItTakesTheNameAndTheOldOneBecomes
     hasLinks = false;
     Save(3);
     EXPECT_EQ(CoinsInBackup(), 2);
+}
+
+// A disk may find itself full, or fail, only when the file is flushed.
+TEST_F(SaveStoreTest, AFlushThatFailsFailsTheSaveAndLeavesTheLastOne) {
+    Save(1);
+    flushError = EIO;
+    EXPECT_FALSE(Save(2));
+    flushError = 0;
+    EXPECT_EQ(SaveOnDisk().XB, 1);
+    EXPECT_FALSE(Files::Exists(SaveStore().tempSavePath2));
 }
 
 TEST_F(SaveStoreTest, ASlowDiskHoldsUpOnlyTheWritesThatAreReliedOn) {

@@ -89,7 +89,9 @@ TEST_F(StartUp, RepairsWhatNoRuleCanWorkWith) {
     const GameFileModel2& player = LoadMembers(R"(
         "_DataTime":"yesterday","LevelDifficultyIndex":0,"MonsterLevel":-4,"NewJB":{"s_digits":"-1"},
         "PlayerShipList":[{"Code":"5002","Level":7}],"PlayerQJList":[{"Code":"gone","IsOn":true}],
-        "EquipmentList":[{"Id":"twin","QualityType":99,"IsEquiped":true},{"Id":"twin","QualityType":1}])");
+        "EquipmentList":[{"Id":"twin","QualityType":99,"IsEquiped":true},{"Id":"twin","QualityType":1},
+                         {"QualityType":1,"IsEquiped":true,"EquipIndex":5},
+                         {"QualityType":1,"IsEquiped":true,"EquipIndex":6}])");
     EXPECT_EQ(player.DataTime, Clock::Now());
     EXPECT_EQ(player.LevelDifficultyIndex, 1);
     EXPECT_EQ(player.MonsterLevel, 1);
@@ -98,7 +100,7 @@ TEST_F(StartUp, RepairsWhatNoRuleCanWorkWith) {
     EXPECT_EQ(GetByCode(player.PlayerShipList, "5002").Level, 7);
     EXPECT_EQ(Context().GetCurrentQJ().Row.Code, "1001");
     EXPECT_NE(player.EquipmentList.at(0).Id, player.EquipmentList.at(1).Id);
-    EXPECT_THAT(GemPlaces(), ElementsAre(-1, -1));
+    EXPECT_THAT(GemPlaces(), ElementsAre(-1, -1, 5, -1));
 }
 
 TEST_F(StartUp, RecordsThatTheTablesLackLockNoClassAndStrandNoGem) {
