@@ -1,5 +1,6 @@
 // A dialog whose Initialize takes other types than those that its Pop operation passes must not compile: it
 // used to, and its controller was then not found when the dialog was tapped.
+#include <concepts>
 #include <string>
 #include <type_traits>
 
@@ -10,7 +11,7 @@ namespace {
 
 template <class Controller, class Slot>
 concept Attachable = requires(const Node& layer, std::remove_const_t<Slot> slot) {
-    AttachDialog<Controller>(layer, slot);
+    { AttachDialog<Controller>(layer, slot) } -> std::same_as<Controller&>;
 };
 
 class ByValue : public Dialog<std::string, Callback> {

@@ -48,7 +48,7 @@ struct DialogSlot {
 
 // Gives a dialog its controller, which must be a Dialog of exactly the slot's types.
 template <class Controller, class... Arguments, class... Made>
-requires std::derived_from<Controller, Dialog<Arguments...>> Controller& AttachDialog(
+std::enable_if_t<std::derived_from<Controller, Dialog<Arguments...>>, Controller&> AttachDialog(
     const Node& layer, DialogSlot<Arguments...> slot, Made&&... made) {
     const Node dialog = layer.Find(slot.Name);
     return dialog.AddComponent<Controller>(std::forward<Made>(made)...);

@@ -32,7 +32,7 @@ void MakePrivate(const std::string& path) {
     constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
     const int file = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return;
-    struct stat status {};
+    struct stat status = {};
     if (fstat(file, &status) == 0 && (status.st_mode & kOthers) != 0 &&
         fchmod(file, status.st_mode & ~kOthers & ALLPERMS) != 0) {
         const std::error_code error(errno, std::generic_category());
