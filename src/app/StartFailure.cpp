@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRasterWindow>
 
+#include "core/Log.h"
+
 namespace tolmira {
 namespace {
 
@@ -144,7 +146,8 @@ void ShowStartFailure(const std::exception& error, char* program) noexcept {
         window.show();
         QGuiApplication::exec();
     } catch (...) {
-        // Standard error holds the reason, which is all there is left to give.
+        // Standard error holds the reason already.
+        Log::Error("the window that says why could not be shown");
     }
 }
 
