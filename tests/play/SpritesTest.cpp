@@ -50,7 +50,7 @@ TEST_F(Sprites, EveryRowAndEnemyHasAPictureAndEverySoundIsSixteenBitMono) {
     QImage blank(32, 32, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
     for (const std::string& path : SpritesLoadedByPath(Context())) {
-        const QString id = QString::fromStdString(path + "#ffffff");
+        const QString id = QString::fromStdString("ffffffff/" + path);
         EXPECT_FALSE(provider.requestImage(id, nullptr, blank.size()) == blank) << path;
     }
 
@@ -73,17 +73,14 @@ TEST_F(Sprites, EveryRowAndEnemyHasAPictureAndEverySoundIsSixteenBitMono) {
 }
 
 // The software renderer paints nothing beneath a picture without alpha, such as the battle's backdrop under
-// its fleet of moving sprites. A tint that is no colour leaves the picture as it is.
+// its fleet of moving sprites.
 TEST_F(Sprites, OnlyAPictureOpaqueThroughoutComesWithoutAlpha) {
     Play();
     SpriteProvider provider;
     const struct {
         const char* id;
         bool opaque;
-    } cases[] = {{"背景/战场#ffffff", true},
-                 {"背景/战场#80ffffff", false},
-                 {"背景/战场#nonsense", true},
-                 {"特效/光环", false}};
+    } cases[] = {{"ffffffff/背景/战场", true}, {"80ffffff/背景/战场", false}, {"ffffffff/特效/光环", false}};
     for (const auto& [id, opaque] : cases)
         EXPECT_EQ(provider.requestImage(id, nullptr, {54, 26}).hasAlphaChannel(), !opaque) << id;
 }

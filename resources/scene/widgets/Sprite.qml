@@ -17,7 +17,5 @@ Image {
     width: size
     height: size
     sourceSize: Qt.size(Math.ceil(width * Theme.density), Math.ceil(height * Theme.density))
-    // No call in it, so that it is compiled to C++ and leaves the script's collector no garbage. A colour joins
-    // a string as #RRGGBB, or #AARRGGBB when translucent, which the provider reads.
-    source: visible && inView && sprite !== "" ? "image://sprite/" + sprite + tint : ""
+    source: visible && inView && sprite ? "image://sprite/" + tint.toString().slice(1).padStart(8, "f") + "/" + sprite : ""
 }

@@ -1,6 +1,5 @@
 #include "platform/qt/SpriteProvider.h"
 
-#include <QColor>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,7 +10,6 @@ namespace tolmira {
 namespace {
 
 constexpr qsizetype kCacheBytes = 16 << 20;
-constexpr QRgb kUntinted = 0xFFFFFFFF;
 
 void Multiply(QImage& image, QRgb tint) {
     const QRgb factor = qPremultiply(tint);
@@ -51,13 +49,11 @@ void MarkIfOpaque(QImage& image) {
 SpriteProvider::SpriteProvider() : QQuickImageProvider(Image), cache_(kCacheBytes) {}
 
 QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    // Without a tint, or with one that is no colour, the sprite is drawn as it is.
-    const qsizetype mark = id.lastIndexOf('#');
-    const QColor color = mark < 0 ? QColor() : QColor::fromString(id.sliced(mark));
-    const QRgb tint = color.isValid() ? color.rgba() : kUntinted;
-    const QString path = QUrl::fromPercentEncoding((mark < 0 ? id : id.first(mark)).toUtf8());
-    QImage image = tint == kUntinted ? Picture(path, requestedSize)
-                                     : Tinted(Key(requestedSize, id), path, tint, requestedSize);
+    const QRgb tint = id.section('/', 0, 0).toUInt(nullptr, 16);
+    const QString path = QUrl::fromPercentEncoding(id.section('/', 1).toUtf8());
+    QImage image = tint == qRgba(255, 255, 255, 255)
+                       ? Picture(path, requestedSize)
+                       : Tinted(Key(requestedSize, id), path, tint, requestedSize);
     if (size) *size = image.size();
     return image;
 }

@@ -10,8 +10,7 @@ namespace tolmira {
 
 // Draws the SVG sprites at the size asked for, multiplied by a tint, and keeps the results.
 //
-// An id is "path#RRGGBB" or "path#AARRGGBB", with the path under resources/sprites: the form in which QML
-// writes a colour, so that a sprite's source is built without script. A missing sprite is transparent.
+// An id is "AARRGGBB/path", with the path under resources/sprites. A missing sprite is transparent.
 class SpriteProvider : public QQuickImageProvider {
 public:
     SpriteProvider();
