@@ -31,31 +31,46 @@ class JsonReader::Parser {
 public:
     Parser(Slot root, Names names) : next_(root), names_(names) {}
 
-    bool Null() {
-        if (skipped_ != 0) return true;
+    void Null() {
+        if (skipped_ != 0) return;
         const bool isMember = !open_.empty() && !std::holds_alternative<ListSlot>(open_.back().Container);
         Take();
-        return isMember || Mismatch("null");
+        if (!isMember) Mismatch("null");
     }
 
-    bool Boolean(bool value) {
-        if (skipped_ != 0) return true;
+    void Boolean(bool value) {
+        if (skipped_ != 0) return;
         const Slot slot = Take();
-        return Store(slot, value) || Skip(slot, "a boolean");
+        if (!Store(slot, value)) Skip(slot, "a boolean");
     }
 
-    bool Text(const std::string& value) {
-        if (skipped_ != 0) return true;
+    void Number(double value) {
+        if (skipped_ != 0) return;
+        const Slot slot = Take();
+        if (std::holds_alternative<int*>(slot)) {
+            if (value != TruncateToInt(value)) Mismatch("a number that is not a 32-bit integer");
+            Store(slot, TruncateToInt(value));
+        } else if (std::holds_alternative<float*>(slot) &&
+                   std::abs(value) <= std::numeric_limits<float>::max()) {
+            Store(slot, static_cast<float>(value));
+        } else if (!Store(slot, value)) {
+            Skip(slot, "a number");
+        }
+    }
+
+    void Text(const std::string& value) {
+        if (skipped_ != 0) return;
         const Slot slot = Take();
         if (std::holds_alternative<StoredDate*>(slot)) {
             const auto date = ParseDateTime(value);
-            return Store(slot, date ? StoredDate(*date) : StoredDate());
+            Store(slot, date ? StoredDate(*date) : StoredDate());
+        } else if (!Store(slot, value)) {
+            Skip(slot, "a text");
         }
-        return Store(slot, value) || Skip(slot, "a text");
     }
 
-    bool StartObject() {
-        if (skipped_ != 0) return Nest();
+    void StartObject() {
+        if (skipped_ != 0) return StartSkipped();
         Slot slot = Take();
         BigValue* number = nullptr;
         if (auto* const* target = std::get_if<BigValue*>(&slot)) {
@@ -64,21 +79,19 @@ public:
         }
         if (!std::holds_alternative<RecordSlot>(slot)) return StartSkipping(slot, "an object");
         open_.push_back({slot, number});
-        return true;
     }
 
-    bool Key(const std::string& name) {
-        if (skipped_ != 0) return true;
+    void Key(const std::string& name) {
+        if (skipped_ != 0) return;
         Open& object = open_.back();
         if (const auto* record = std::get_if<RecordSlot>(&object.Container)) {
             next_ = record->Member(record->Target, name, names_);
             object.Key = name;
         }
-        return true;
     }
 
-    bool EndObject() {
-        if (skipped_ != 0) return Unnest();
+    void EndObject() {
+        if (skipped_ != 0) return EndSkipped();
         if (BigValue* target = open_.back().Number) {
             if (number_.s_digits.size() > kLongestDigits) {
                 Fail("a number of over " + std::to_string(kLongestDigits) + " digits");
@@ -86,28 +99,20 @@ public:
             *target = BigValue::FromDigits(number_.s_digits, number_.s_exponent).value_or(BigValue());
         }
         open_.pop_back();
-        return true;
     }
 
-    bool StartList() {
-        if (skipped_ != 0) return Nest();
+    void StartList() {
+        if (skipped_ != 0) return StartSkipped();
         const Slot slot = Take();
         const auto* list = std::get_if<ListSlot>(&slot);
         if (!list) return StartSkipping(slot, "a list");
         list->Clear(list->Target);
         open_.push_back({slot});
-        return true;
     }
 
-    bool EndList() {
-        if (skipped_ != 0) return Unnest();
+    void EndList() {
+        if (skipped_ != 0) return EndSkipped();
         open_.pop_back();
-        return true;
-    }
-
-    bool Number(double value) {
-        if (skipped_ != 0) return true;
-        return StoreNumber(value);
     }
 
     [[noreturn]] void Invalid(std::size_t position) const {
@@ -123,20 +128,12 @@ private:
     };
 
     // What a skipped object or list holds is only counted, so that any depth of it costs no memory.
-    bool StartSkipping(const Slot& slot, const char* found) {
+    void StartSkipping(const Slot& slot, const char* found) {
         Skip(slot, found);
-        return Nest();
+        StartSkipped();
     }
-
-    bool Nest() {
-        ++skipped_;
-        return true;
-    }
-
-    bool Unnest() {
-        --skipped_;
-        return true;
-    }
+    void StartSkipped() { ++skipped_; }
+    void EndSkipped() { --skipped_; }
 
     Slot Take() {
         if (!open_.empty()) {
@@ -153,18 +150,6 @@ private:
         auto* const* target = std::get_if<T*>(&slot);
         if (target) **target = value;
         return target != nullptr;
-    }
-
-    bool StoreNumber(double value) {
-        const Slot slot = Take();
-        if (std::holds_alternative<int*>(slot)) {
-            return value == TruncateToInt(value) ? Store(slot, TruncateToInt(value))
-                                                 : Mismatch("a number that is not a 32-bit integer");
-        }
-        if (std::holds_alternative<float*>(slot) && std::abs(value) <= std::numeric_limits<float>::max()) {
-            return Store(slot, static_cast<float>(value));
-        }
-        return Store(slot, value) || Skip(slot, "a number");
     }
 
     bool Skip(const Slot& slot, const char* found) const {

@@ -11,7 +11,7 @@
 // Reads JSON text and tells a handler what it holds, in order, so that a reader can fill its records without
 // building a tree. The text must be strict JSON in UTF-8, with an optional byte-order mark: anything else, a
 // number beyond a double's range included, ends the scan with the handler's `Invalid(position)`, which must
-// throw. What the handler's other calls return is not looked at; they may throw too.
+// throw. The handler's other calls may throw too.
 //
 // Saves are megabytes of short texts, so a text is copied in runs rather than a byte at a time. Nesting costs
 // one byte of memory a level, and no stack.
