@@ -29,7 +29,7 @@ struct StoredBigValue {
 // Receives what the scanner finds, and puts each value in its place.
 class JsonReader::Parser {
 public:
-    Parser(Slot root, Names names) : next_(root), names_(names) {}
+    Parser(Slot root, Names names, RowLimit rows) : next_(root), names_(names), rows_(rows) {}
 
     void Null() {
         if (skipped_ != 0) return;
@@ -107,7 +107,9 @@ public:
         const auto* list = std::get_if<ListSlot>(&slot);
         if (!list) return StartSkipping(slot, "a list");
         list->Clear(list->Target);
-        open_.push_back({slot});
+        const std::size_t most =
+            rows_ ? rows_(open_.empty() ? std::string_view() : open_.back().Key) : Open().MostRows;
+        open_.push_back({.Container = slot, .MostRows = most});
     }
 
     void EndList() {
@@ -125,6 +127,7 @@ private:
         BigValue* Number = nullptr;  // set while `number_` collects its members
         std::string Key;
         std::size_t Count = 0;
+        std::size_t MostRows = std::numeric_limits<std::size_t>::max();  // of a list
     };
 
     // What a skipped object or list holds is only counted, so that any depth of it costs no memory.
@@ -137,8 +140,11 @@ private:
 
     Slot Take() {
         if (!open_.empty()) {
-            if (const auto* list = std::get_if<ListSlot>(&open_.back().Container)) {
-                ++open_.back().Count;
+            Open& level = open_.back();
+            if (const auto* list = std::get_if<ListSlot>(&level.Container)) {
+                if (++level.Count > level.MostRows) {
+                    Fail("a list of over " + std::to_string(level.MostRows) + " rows");
+                }
                 return list->Append(list->Target);
             }
         }
@@ -173,11 +179,12 @@ private:
     std::size_t skipped_ = 0;  // levels open in a skipped value
     Slot next_;
     Names names_;
+    RowLimit rows_;
     StoredBigValue number_;
 };
 
-void JsonReader::Parse(std::string_view text, Slot root, Names names) {
-    Parser parser(root, names);
+void JsonReader::Parse(std::string_view text, Slot root, Names names, RowLimit rows) {
+    Parser parser(root, names, rows);
     JsonScanner(text, parser).Run();
 }
 

@@ -27,17 +27,22 @@ public:
 class JsonReader {
 public:
     enum class Names { Exact, IgnoreCase };
+    // The most rows that the list of a member of this name may hold; the root's name is empty. A longer list
+    // is refused at the row past it, before it costs more time or memory.
+    using RowLimit = std::size_t (*)(std::string_view member);
 
-    // Throws JsonError, and then leaves `target` partly filled.
+    // Throws JsonError, and then leaves `target` partly filled. Without a limit, lists are as long as they
+    // come.
     template <class T>
-    static void ReadInto(std::string_view text, T& target, Names names = Names::Exact) {
-        Parse(text, SlotOf(target), names);
+    static void ReadInto(std::string_view text, T& target, Names names = Names::Exact,
+                         RowLimit rows = nullptr) {
+        Parse(text, SlotOf(target), names, rows);
     }
 
     template <class T>
-    static T Read(std::string_view text, Names names = Names::Exact) {
+    static T Read(std::string_view text, Names names = Names::Exact, RowLimit rows = nullptr) {
         T value{};
-        ReadInto(text, value, names);
+        ReadInto(text, value, names, rows);
         return value;
     }
 
@@ -60,7 +65,7 @@ private:
         Slot (*Append)(void* target);
     };
 
-    static void Parse(std::string_view text, Slot root, Names names);
+    static void Parse(std::string_view text, Slot root, Names names, RowLimit rows);
 
     template <class T>
     static Slot SlotOf(T& value) {

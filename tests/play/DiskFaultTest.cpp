@@ -62,6 +62,16 @@ TEST_F(DiskFaults, AReadOnlyFolderLeavesTheSaveWholeAndSavingResumes) {
     });
 }
 
+// However it came to be, a record that would not read back must not replace the save that does.
+TEST_F(DiskFaults, ARecordThatWouldNotReadBackLeavesTheSaveWholeAndSavingResumes) {
+    std::vector<PlayerRecordModel2> kept;
+    ExpectPlayToOutlast("存档失败，无法写入存档文件夹", [&](bool isOverlong) {
+        std::vector<PlayerRecordModel2>& records = CurrentPlayer().PlayerRecordList;
+        if (isOverlong) kept = std::exchange(records, std::vector<PlayerRecordModel2>(1001));
+        if (!isOverlong) records = kept;
+    });
+}
+
 TEST_F(DiskFaults, ADataFolderRemovedUnderTheGameIsMadeAgainByTheNextWrite) {
     Play();
     game->Wait(5);

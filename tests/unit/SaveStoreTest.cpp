@@ -239,12 +239,48 @@ TEST_F(SaveStoreTest, AHostileSaveIsRefusedAtOnceAndStaysAsItIs) {
     Files::Replace(SavePath(), withDigits(999));
     EXPECT_EQ(LoadPlayer().NewJB.Precision(), 1000);
 
+    // Lists longer than the game makes: each of their rows would swell to a whole record on the next write.
+    const auto withRows = [&](const std::string& list, std::size_t count) {
+        std::string rows = "{}";
+        for (std::size_t row = 1; row < count; ++row) rows += ",{}";
+        const std::size_t start = whole.find('"' + list + "\": [") + list.size() + 5;
+        return std::string(whole).insert(start, whole[start] == ']' ? rows : rows + ",");
+    };
+    for (const auto& [list, most] : {std::pair<std::string, std::size_t>{"PlayerRecordList", 1000},
+                                     {"PlayerFbList", 1000},
+                                     {"EquipmentList", 100'000}}) {
+        Files::Replace(SavePath(), withRows(list, most - 3));
+        EXPECT_NO_THROW(LoadPlayer()) << list;
+        Files::Replace(SavePath(), withRows(list, most + 1));
+        EXPECT_THROW(LoadPlayer(), DamagedSave) << list;
+        EXPECT_THAT(LogText(), HasSubstr("a list of over " + std::to_string(most) + " rows"));
+    }
+
     std::filesystem::resize_file(SavePath(), GameSaveFile::kLargestSave + 1);
     EXPECT_THROW(LoadPlayer(), DamagedSave);
     EXPECT_EQ(std::filesystem::file_size(SavePath()), GameSaveFile::kLargestSave + 1);
     std::filesystem::remove(SavePath());
     ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
     EXPECT_THROW(LoadPlayer(), DamagedSave);
+}
+
+TEST_F(SaveStoreTest, NothingThatWouldNotReadBackIsWritten) {
+    Save(1);
+    Save(2);
+    CurrentPlayer().PlayerRecordList.resize(1001);
+    EXPECT_FALSE(Save(3));
+    CurrentPlayer().PlayerRecordList.clear();
+    CurrentPlayer().NewJB = BigValue::FromDigits(std::string(1001, '7'), 0).value();
+    Clock::Advance(4s);
+    SaveStore().SaveInBackground();
+    SaveStore().FinishWrite();
+    EXPECT_FALSE(SaveStore().SaveFileNew(SaveStore().CreateSaveText(), GameSaveFile::kTextFile));
+    EXPECT_FALSE(SaveStore().SaveFileNew("no legacy save", GameSaveFile::kLegacyFile));
+
+    EXPECT_EQ(SaveOnDisk().XB, 2);
+    EXPECT_EQ(CoinsInBackup(), 1);
+    EXPECT_FALSE(Files::Exists(SaveStore().tempSavePath2));
+    EXPECT_FALSE(Files::Exists(LegacySavePath()));
 }
 
 TEST_F(SaveStoreTest, RawBytesGoToTheFileNamed) {

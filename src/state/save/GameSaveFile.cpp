@@ -26,6 +26,17 @@ bool IsThrottled(const StoredDate& lastWrite, DateTime now) {
     return last <= now && now < last + kThrottle;
 }
 
+// The most rows that a list of the save can hold. The game makes one for each row of a table (a few dozen at
+// most), each kind of counter and boost, each attribute of a gem (six at most) and each gem, of which the bag
+// holds 99. Codes pile up by one a purchase or a gift. A longer list is no save of the game's: it would cost
+// the start seconds and gigabytes, and each of its rows would swell to a whole record on the next write.
+std::size_t MostRowsOf(std::string_view member) {
+    if (member == "EquipmentList" || member == "AwardCodeList" || member == "BuyRecordList") return 100'000;
+    if (member == "EquipmentTypeList") return 16;
+    if (member == "EquapmentList" || member == "ShipList") return 100;
+    return 1'000;
+}
+
 void LogLoadFailure(const std::exception& error) {
     Log::Error(std::string("Error loading game: ") + error.what());
 }
@@ -171,10 +182,27 @@ std::error_code GameSaveFile::Attempt(const std::function<void()>& write) {
 }
 
 void GameSaveFile::Write(std::string_view bytes, int type) {
+    // Whatever its cause, a file that the reader would refuse must not take the place of one that it reads.
+    if (!IsReadable(bytes, type)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "the save would not read back");
+    }
     const std::string& temporary = type == kLegacyFile ? tempSavePath : tempSavePath2;
     Files::WriteAndFlush(temporary, bytes);
     BackupSave();
     Files::Rename(temporary, type == kLegacyFile ? savePath : savePath2);
+}
+
+bool GameSaveFile::IsReadable(std::string_view bytes, int type) {
+    try {
+        if (bytes.size() > kLargestSave) return false;
+        if (type == kTextFile) return SetFromSaveText(bytes).has_value();
+        ReadLegacy(bytes);
+        return true;
+    } catch (const std::exception& error) {
+        LogLoadFailure(error);
+        return false;
+    }
 }
 
 void GameSaveFile::BackupSave() {
@@ -207,7 +235,8 @@ std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view all
         return std::nullopt;
     }
     try {
-        return JsonReader::Read<GameFileModel2>(allTxt.substr(first, last - first + 1));
+        return JsonReader::Read<GameFileModel2>(allTxt.substr(first, last - first + 1),
+                                                JsonReader::Names::Exact, MostRowsOf);
     } catch (const JsonError& error) {
         LogLoadFailure(error);
         throw DamagedSave();

@@ -34,7 +34,8 @@ class GameSaveFile {
 public:
     static constexpr int kLegacyFile = 1;
     static constexpr int kTextFile = 2;
-    // A save of 200,000 gems takes 200 MB; a larger file, or one that is no plain file, is damaged.
+    // A save of 100,000 gems, the most that one may hold, takes up to about 100 MB; a larger file, or one
+    // that is no plain file, is damaged.
     static constexpr std::size_t kLargestSave = std::size_t{256} << 20;
 
     explicit GameSaveFile(const std::string& persistentDataPath);
@@ -105,6 +106,8 @@ private:
     std::error_code WriteRecord(const GameFileModel2& record);
     static std::error_code Attempt(const std::function<void()>& write);
     void Write(std::string_view bytes, int type);
+    // Whether the readers would take these bytes for a record. A refusal is logged.
+    static bool IsReadable(std::string_view bytes, int type);
     void BackupSave();
 
     bool isSealed_ = false;
