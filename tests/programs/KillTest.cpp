@@ -44,5 +44,21 @@ TEST_F(Kills, ARestartLoadsTheLastFinishedWriteOrTheOneInProgress) {
     std::printf("%d kills, %d of them with a temporary file on the disk\n", rounds, caughtWriting);
 }
 
+// Past the limit, a write fails as on a full disk, and the game goes on.
+TEST_F(Kills, ALimitOnTheSizeOfFilesFailsTheWriteAndKillsNothing) {
+    WriteSave(
+        [](GameFileModel2& player) { player.EquipmentList.assign(1500, {.Type = 1, .QualityType = 1}); });
+    const std::string save = Files::Read(SavePath());
+    Files::Replace(Folder() + "/commands", "tap 公告弹出框/确认按钮btn\ntap 开始游戏\nwait 10\ntoasts\n");
+    Process game("tolmira-drive --now '" + FormatDateTime(SaveOnDisk().LastModifyTime.Or({})) +
+                     "' --data-dir " + Folder() + " <" + Folder() + "/commands",
+                 "prlimit --fsize=" + std::to_string(save.size() / 2));
+    const std::string output = game.ReadRest();
+    EXPECT_THAT(output, testing::HasSubstr(R"("存档失败，请检查存储空间"]})")) << output;
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(Files::Read(SavePath()), save);
+    EXPECT_FALSE(Files::Exists(Folder() + "/filestemp_kvdo_2.txt"));
+}
+
 }  // namespace
 }  // namespace tolmira
