@@ -65,6 +65,21 @@ TEST_F(OfflineDialog, AShortAbsenceOrAClockSetBackGivesAndTakesNothing) {
     EXPECT_EQ(game->Text(kLines + "战斗时间"), "离线时间：0小时1分钟0秒");
 }
 
+// Each kill skips 100,000 enemies, and so some thousands of stages.
+TEST_F(OfflineDialog, ALevelFarPastItsCapIsPaidAsTheRulesSay) {
+    PlayStrong([](GameFileModel2& player) {
+        player.IsMonsterNext = true;
+        for (const char* code : {"6201", "6202", "6203", "6204", "6205"})
+            player.SWKJList.push_back({.Code = code, .Level = 100'000});
+    });
+    game->Away(1000);
+    EXPECT_EQ(game->Text(kLines + "战斗次数"), "战斗次数：1000，失败：999次");
+    game->Tap(kClaim);
+    EXPECT_GT(CurrentPlayer().MonsterLevel, 5'000);
+    EXPECT_GT(CurrentPlayer().NewJB, 0);
+    EXPECT_THAT(LogText(), Not(HasSubstr("The offline simulation failed")));
+}
+
 TEST_F(OfflineDialog, AnAdDoublesTheGoldOnlyWhenWatchedAndOnlyOnce) {
     PlayStrong();
     game->Away(1000);

@@ -89,6 +89,7 @@ Task<> HomeController::SimulateAbsence(int seconds, DateTime returned) {
         BoostActions::ShortenAll(seconds);
     } catch (const std::exception& error) {
         Log::Error(std::string("The offline simulation failed: ") + error.what());
+        Context().Msg("离线收益计算失败");
     }
     isSimulating_ = false;
     Context().AccountedUntil = returned;

@@ -126,12 +126,19 @@ private:
     // On map 2 the gold stays that of the stage where the absence began.
     void FollowStage(int stagesGained) {
         if (stagesGained > 0) {
-            baseHP_ *= factors_.Of(in_.IsOnMap2 ? std::pow(growth_, stagesGained) : growth_);
+            baseHP_ *= in_.IsOnMap2 ? StagesOfGrowth(stagesGained) : factors_.Of(growth_);
             if (!in_.IsOnMap2) baseGold_ *= factors_.Of(kGoldGrowth);
         } else if (stagesGained < 0) {
             baseHP_ /= factors_.Of(growth_);
             if (!in_.IsOnMap2) baseGold_ /= factors_.Of(kGoldGrowth);
         }
+    }
+
+    // A jump of hundreds of stages in one kill, which no level that the rules allow makes, is beyond the
+    // range of a double.
+    BigValue StagesOfGrowth(int stages) {
+        const double factor = std::pow(growth_, stages);
+        return std::isfinite(factor) ? factors_.Of(factor) : BigValue(growth_).Pow(stages);
     }
 
     const OfflineInputs& in_;
