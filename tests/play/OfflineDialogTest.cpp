@@ -1,7 +1,27 @@
 #include "engine/Engine.h"
 #include "game/battle/Enemy.h"
+#include "game/home/OfflineSimulation.h"
 #include "play/PlayTest.h"
 #include "screens/ads/AdController.h"
+
+namespace {
+
+// While set, every offline run fails.
+bool isRunFailing = false;
+
+}  // namespace
+
+// The linker sends the game's call of `tolmira::CalcOffline` here; see CMakeLists.txt.
+extern "C" {
+tolmira::OfflineModel __real__ZN7tolmira11CalcOfflineERKNS_13OfflineInputsE(
+    const tolmira::OfflineInputs& inputs);
+
+tolmira::OfflineModel __wrap__ZN7tolmira11CalcOfflineERKNS_13OfflineInputsE(
+    const tolmira::OfflineInputs& inputs) {
+    if (isRunFailing) throw std::runtime_error("a fault");
+    return __real__ZN7tolmira11CalcOfflineERKNS_13OfflineInputsE(inputs);
+}
+}
 
 namespace tolmira {
 namespace {
@@ -267,19 +287,15 @@ TEST_F(OfflineDialog, ABossKilledBehindItResetsTheEarningsToo) {
 }
 
 TEST_F(OfflineDialog, AFailedRunChangesNothingAndQuittingDuringOneIsClean) {
-    // A jump of so many stages overflows the growth of hit points.
-    UseTable("swkj", R"([{"Code": "jump", "Type": 1, "Value": 100000}])");
-    PlayStrong([](GameFileModel2& player) {
-        player.IsMonsterNext = true;
-        player.SWKJList = {{"jump", 1}};
-        player.PlayerBufferList = {{BoostType::Mining, 1000}};
-    });
+    PlayStrong([](GameFileModel2& player) { player.PlayerBufferList = {{BoostType::Mining, 1000}}; });
+    isRunFailing = true;
     game->Away(100);
+    isRunFailing = false;
     EXPECT_FALSE(game->Shown("弹出层"));
-    EXPECT_THAT(LogText(), HasSubstr("offline simulation failed"));
+    EXPECT_THAT(LogText(), HasSubstr("offline simulation failed: a fault"));
+    EXPECT_THAT(game->Toasts(), ElementsAre("离线收益计算失败"));
     EXPECT_EQ(CurrentPlayer().PlayerBufferList.at(0).Time, 1000);
 
-    CurrentPlayer().IsMonsterNext = false;
     Clock::Advance(std::chrono::hours(8));
     Engine::Current().SetPaused(false);
     EXPECT_TRUE(game->Shown(kDialog + "/内容框/loading"));
