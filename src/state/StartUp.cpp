@@ -28,6 +28,23 @@ GameFileModel2 NewPlayer(const std::string& id) {
     return player;
 }
 
+// A stamp after the end of today was made while the clock was set ahead. Waiting for the clock to reach it
+// would hold back the daily reset, the mining energy, the mining and the planets' refresh, for years maybe.
+// It comes back to now instead, which gains nothing: what it marked has been had, and time counts from now.
+void BringBackFromTheFuture(GameFileModel2& player, DateTime now) {
+    const DateTime tomorrow = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+    const auto bringBack = [&](StoredDate& stamp) {
+        if (stamp.Or(kEarliestDate) >= tomorrow) stamp = now;
+    };
+    bringBack(player.DataTime);
+    bringBack(player.CKNLUpdateTime);
+    bringBack(player.CKRefreshStartTime);
+    for (PlayerXqModel2& planet : player.PlayerXqList) {
+        bringBack(planet.StartTime);
+        bringBack(planet.LastUpdateTime);
+    }
+}
+
 }  // namespace
 
 void GameGlobalContext::Initialize(const std::string& id) {
@@ -51,6 +68,7 @@ void GameGlobalContext::Initialize(const std::string& id) {
 void GameGlobalContext::InitDayTime(bool isForce) {
     GameFileModel2& player = Player.value();
     const DateTime now = Clock::Now();
+    BringBackFromTheFuture(player, now);
     const DateTime lastReset = player.DataTime.Or(kEarliestDate);
     if (lastReset <= now - kRankingLifetime) player.IsRanking = 0;
     if (!isForce && lastReset >= std::chrono::floor<std::chrono::days>(now)) return;

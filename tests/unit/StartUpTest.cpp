@@ -205,5 +205,33 @@ TEST_F(StartUp, TheDayResetsOnceAtMidnight) {
     EXPECT_EQ(player.XB, 4100);
 }
 
+// As if the clock was set ahead into the year after for one start, and then put right.
+TEST_F(StartUp, AClockOnceSetAheadHoldsBackNoResetAndGainsNone) {
+    GameFileModel2& player = LoadPlayer();
+    player.PlayerXqList.at(0).IsCollect = true;
+    const DateTime now = Clock::Now();
+    const DateTime ahead = now + std::chrono::days(365);
+    auto stamps = std::tie(player.DataTime, player.CKNLUpdateTime, player.CKRefreshStartTime,
+                           player.PlayerXqList[0].StartTime, player.PlayerXqList[0].LastUpdateTime);
+    stamps = std::tuple(ahead, ahead, ahead, ahead, ahead);
+    player.ZSTodayCount = 1;
+
+    Context().InitDayTime(false);
+    EXPECT_EQ(stamps, std::tuple(now, now, now, now, now));
+    EXPECT_EQ(std::pair(player.ZSTodayCount, player.XB), std::pair(1, 100.0));
+    // Later today the marks wait as they would have; tomorrow the day resets once.
+    const DateTime laterToday = std::chrono::floor<std::chrono::days>(now) + 23h;
+    player.DataTime = player.CKNLUpdateTime = laterToday;
+    Clock::Advance(1h);
+    Context().InitDayTime(false);
+    EXPECT_EQ(std::pair(player.DataTime.Or({}), player.CKNLUpdateTime.Or({})),
+              std::pair(laterToday, laterToday));
+    Clock::Advance(24h);
+    Context().InitDayTime(false);
+    Context().InitDayTime(false);
+    EXPECT_EQ(player.ZSTodayCount, 0);
+    EXPECT_EQ(player.DataTime.Or({}), Clock::Now());
+}
+
 }  // namespace
 }  // namespace tolmira
