@@ -209,6 +209,11 @@ TEST_F(SaveStoreTest, ASaveThatWasDamagedMeanwhileDoesNotReplaceTheBackup) {
     std::ofstream(SavePath()) << "damaged";
     Save(3);
     EXPECT_EQ(CoinsInBackup(), 1);
+    // Nor does it become the only one.
+    std::filesystem::remove(BackupPath());
+    std::ofstream(SavePath()) << "damaged";
+    Save(4);
+    EXPECT_FALSE(Files::Exists(BackupPath()));
 }
 
 TEST_F(SaveStoreTest, ASaveThatGivesNoRecordIsDamagedAndStaysAsItIs) {

@@ -96,8 +96,8 @@ void BackUp(const std::string& path, int type, const std::optional<Files::Versio
     const std::optional<Files::Version> version = Files::VersionOf(path);
     if (!Files::Exists(path) || (version && version == Files::VersionOf(backup))) return;
     const bool isKnownSound = version && version == knownSound;
-    // A damaged file must not take the place of the only sound one.
-    if (!isKnownSound && Files::Exists(backup) && !RecordOf(path, type) && RecordOf(backup, type)) return;
+    // A damaged file must not take the place of the backup, which may be the only sound one.
+    if (!isKnownSound && !RecordOf(path, type)) return;
     try {
         Files::Duplicate(path, backup);
     } catch (const std::system_error& error) {
