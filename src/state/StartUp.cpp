@@ -28,13 +28,15 @@ GameFileModel2 NewPlayer(const std::string& id) {
     return player;
 }
 
-// A stamp after the end of today was made while the clock was set ahead. Waiting for the clock to reach it
-// would hold back the daily reset, the mining energy, the mining and the planets' refresh, for years maybe.
-// It comes back to now instead, which gains nothing: what it marked has been had, and time counts from now.
+// A stamp in the future was made while the clock was set ahead, or is one that the clock has been set back
+// from. Up to the end of tomorrow, the game waits for the clock to reach it, so that setting the clock back a
+// day and forth again gains nothing. Waiting for a later one would hold back the daily reset, the mining
+// energy, the mining and the planets' refresh for days or years: it comes back to now instead, with no reset,
+// and the time counts on from there.
 void BringBackFromTheFuture(GameFileModel2& player, DateTime now) {
-    const DateTime tomorrow = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+    const DateTime afterTomorrow = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(2);
     const auto bringBack = [&](StoredDate& stamp) {
-        if (stamp.Or(kEarliestDate) >= tomorrow) stamp = now;
+        if (stamp.Or(kEarliestDate) >= afterTomorrow) stamp = now;
     };
     bringBack(player.DataTime);
     bringBack(player.CKNLUpdateTime);

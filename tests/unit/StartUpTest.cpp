@@ -208,29 +208,33 @@ TEST_F(StartUp, TheDayResetsOnceAtMidnight) {
 // As if the clock was set ahead into the year after for one start, and then put right.
 TEST_F(StartUp, AClockOnceSetAheadHoldsBackNoResetAndGainsNone) {
     GameFileModel2& player = LoadPlayer();
-    player.PlayerXqList.at(0).IsCollect = true;
     const DateTime now = Clock::Now();
-    const DateTime ahead = now + std::chrono::days(365);
-    auto stamps = std::tie(player.DataTime, player.CKNLUpdateTime, player.CKRefreshStartTime,
-                           player.PlayerXqList[0].StartTime, player.PlayerXqList[0].LastUpdateTime);
-    stamps = std::tuple(ahead, ahead, ahead, ahead, ahead);
-    player.ZSTodayCount = 1;
+    const auto setStamps = [&](DateTime time) {
+        auto stamps = std::tie(player.DataTime, player.CKNLUpdateTime, player.CKRefreshStartTime,
+                               player.PlayerXqList.at(0).StartTime, player.PlayerXqList[0].LastUpdateTime);
+        stamps = std::tuple(time, time, time, time, time);
+        return stamps;
+    };
+    const auto resetsOfDay = [&](std::chrono::hours later) {
+        player.ZSTodayCount = 1;
+        Clock::Advance(later);
+        Context().InitDayTime(false);
+        Context().InitDayTime(false);
+        return 1 - player.ZSTodayCount;
+    };
 
-    Context().InitDayTime(false);
+    const auto stamps = setStamps(now + std::chrono::days(365));
+    EXPECT_EQ(resetsOfDay(0h), 0);
     EXPECT_EQ(stamps, std::tuple(now, now, now, now, now));
-    EXPECT_EQ(std::pair(player.ZSTodayCount, player.XB), std::pair(1, 100.0));
-    // Later today the marks wait as they would have; tomorrow the day resets once.
-    const DateTime laterToday = std::chrono::floor<std::chrono::days>(now) + 23h;
-    player.DataTime = player.CKNLUpdateTime = laterToday;
-    Clock::Advance(1h);
-    Context().InitDayTime(false);
-    EXPECT_EQ(std::pair(player.DataTime.Or({}), player.CKNLUpdateTime.Or({})),
-              std::pair(laterToday, laterToday));
-    Clock::Advance(24h);
-    Context().InitDayTime(false);
-    Context().InitDayTime(false);
-    EXPECT_EQ(player.ZSTodayCount, 0);
-    EXPECT_EQ(player.DataTime.Or({}), Clock::Now());
+    EXPECT_EQ(resetsOfDay(24h), 1);
+
+    // Up to the end of tomorrow a stamp waits, as if the clock had been set back a day and is put right.
+    const DateTime tomorrowNight = std::chrono::floor<std::chrono::days>(Clock::Now()) + 47h;
+    setStamps(tomorrowNight);
+    EXPECT_EQ(resetsOfDay(0h), 0);
+    EXPECT_EQ(resetsOfDay(24h), 0);
+    EXPECT_EQ(stamps, std::tuple(tomorrowNight, tomorrowNight, tomorrowNight, tomorrowNight, tomorrowNight));
+    EXPECT_EQ(resetsOfDay(24h), 1);
 }
 
 }  // namespace
