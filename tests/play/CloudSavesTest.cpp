@@ -160,6 +160,7 @@ TEST_F(CloudSave, NoWayOutOfTheUploadBoxLeavesTheGameUnsaved) {
         game->Tap(exit);
         EXPECT_EQ(Context().State, RunState::Running) << exit;
     }
+    EXPECT_FALSE(CurrentPlayer().IsUploadFile);
     game->Tap("系统按钮");
     game->Tap(kUpload);
     CurrentPlayer().XB = 555;

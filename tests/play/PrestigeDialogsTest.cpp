@@ -146,6 +146,41 @@ TEST_F(PrestigeDialogs, ATechsLabelShowsWhatTheRulesGive) {
     EXPECT_EQ(game->Text(kRebirth + kRows + "reset/描述txt"), "+13%");
 }
 
+TEST_F(PrestigeDialogs, ACancelledBoxDoesNothingAndLeavesItsDialogOpen) {
+    const struct {
+        std::string Dialog, Opener, Box, Cancel;
+    } boxes[] = {
+        {"转生", "主边框/按钮框/转生按钮", "确认弹出框", "取消按钮btn"},
+        {"转生", kRows + "6001/重置按钮", "重置弹出框", "取消"},
+        {"轮回", "主边框/按钮框/挑战按钮", "确认弹出框", "取消按钮btn"},
+        {"升维", "主边框/按钮框/挑战按钮", "确认弹出框", "取消按钮btn"},
+    };
+    PlayVeteran(kWeakShip, [](GameFileModel2& player) {
+        player.LHCount = 5;
+        player.NewKJD = 5000;
+        player.PlayerKJList = {{"6001", 2}};
+    });
+    const auto progress = [] {
+        const GameFileModel2& player = CurrentPlayer();
+        return std::tuple(player.ZSCount, player.NewKJD, player.PlayerKJList[0].Level, Context().FbType);
+    };
+    const auto before = progress();
+    for (const auto& each : boxes) {
+        const std::string dialog = each.Dialog + "弹出框";
+        const std::string box = dialog + "/" + each.Box;
+        game->Tap(kOpen + each.Dialog + "按钮");
+        game->Tap(dialog + "/" + each.Opener);
+        EXPECT_TRUE(game->Shown(box));
+        game->Tap(box + "/按钮框/" + each.Cancel);
+        EXPECT_FALSE(game->Shown(box)) << box;
+        EXPECT_FALSE(game->Shown(kRebirth + "遮挡")) << box;
+        EXPECT_TRUE(game->Shown(dialog)) << box;
+        EXPECT_EQ(progress(), before) << box;
+        EXPECT_FALSE(game->Shown("广告界面")) << box;
+        game->Tap(dialog);
+    }
+}
+
 TEST_F(PrestigeDialogs, TheFeeBuysItsFightAlsoWhileAnotherChallengesLastShotIsInFlight) {
     UseTable("fuben", R"([{"Code": "1", "Type": 1, "LimitLevel": 1}])");
     for (const int running : {int{RuneType::Crit}, int{Challenge::DimensionBoss}}) {

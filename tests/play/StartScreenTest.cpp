@@ -245,6 +245,8 @@ TEST_F(StartScreen, ADamagedSaveIsLeftAloneAndCanBeRolledBack) {
     EXPECT_THAT(ToastsOfTap(kStart), ElementsAre("存档异常"));
     game->Wait(10);
     Launch();
+    game->Tap("开始界面/按钮/回滚存档");
+    game->Tap("回滚确认框/取消按钮btn");
     EXPECT_EQ(Files::Read(SavePath()), damaged);
 
     Confirm("回滚存档", "回滚确认框");

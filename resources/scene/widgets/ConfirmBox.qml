@@ -2,7 +2,7 @@ import QtQuick
 import Tolmira
 
 // A question with two buttons. The names of its parts are properties, as they differ from screen to screen;
-// an empty `buttonsName` puts the buttons directly under the box.
+// an empty `buttonsName` puts the buttons directly under the box. The code binds them at the paths below.
 Dialog {
     id: box
     objectName: "确认弹出框"
@@ -12,6 +12,8 @@ Dialog {
     property alias buttonsName: buttons.objectName
     property alias confirmButton: yes
     property alias cancelButton: no
+    readonly property string confirmPath: (buttonsName ? buttonsName + "/" : "") + yes.objectName
+    readonly property string cancelPath: (buttonsName ? buttonsName + "/" : "") + no.objectName
 
     DialogPanel {
         id: panel

@@ -31,4 +31,24 @@ void BaseBehaviour::CloseDialog() const {
     Self().Parent().Hide();
 }
 
+const ConfirmBox& ConfirmBox::Bind(std::function<void()> confirm, std::function<void()> cancelled) const {
+    SetShown(false);
+    const auto button = [this](const char* path) { return Box.Find(Box.TextProperty(path)); };
+    GameHelper::AddListener(button("confirmPath"), std::move(confirm));
+    GameHelper::AddListener(button("cancelPath"), [box = *this, cancelled = std::move(cancelled)] {
+        box.SetShown(false);
+        if (cancelled) cancelled();
+    });
+    return *this;
+}
+
+void ConfirmBox::OpenedBy(const Node& button) const {
+    GameHelper::AddListener(button, [box = *this] { box.SetShown(true); });
+}
+
+void ConfirmBox::SetShown(bool isShown) const {
+    Shade.SetActive(isShown);
+    Box.SetActive(isShown);
+}
+
 }  // namespace tolmira

@@ -9,6 +9,19 @@
 
 namespace tolmira {
 
+// A box within a page or dialog that asks before an action, and the shade that some dialogs lay behind it.
+// Its cancel button hides it. Its confirm button only runs the action, which hides the box once it has done
+// what was asked, so that a refusal leaves the question open. The box gives the paths of its buttons.
+struct ConfirmBox {
+    // Hides the box and binds its buttons in place of earlier handlers; cancel then calls `cancelled`.
+    const ConfirmBox& Bind(std::function<void()> confirm, std::function<void()> cancelled = {}) const;
+    void OpenedBy(const Node& button) const;
+    void SetShown(bool isShown) const;
+
+    Node Box;
+    Node Shade;  // absent where there is none
+};
+
 // The base of pages, dialogs, rows and screen controllers. Paths start at the component's own object.
 class BaseBehaviour : public Component {
 protected:

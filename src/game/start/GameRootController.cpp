@@ -177,17 +177,8 @@ Task<std::optional<TapTapModel>> GameRootController::Login(bool isForce) {
 void GameRootController::BindButtons() {
     Bind("按钮/开始游戏", [this] { StartTask(OnStartPressed()); });
     Bind("按钮/退出游戏", [] { Engine::Current().Quit(); });
-    BindConfirmBox("按钮/删除存档", "删除确认框", [this] { DeleteSave(); });
-    BindConfirmBox("按钮/回滚存档", "回滚确认框", [this] { RollBack(); });
-}
-
-void GameRootController::BindConfirmBox(std::string_view button, const std::string& box,
-                                        std::function<void()> confirm) {
-    Bind(button, [this, box] { Find(box).Show(); });
-    Bind(box + "/取消按钮btn", [this, box] { Find(box).Hide(); });
-    Bind(box + "/确认按钮btn", [this, confirm = std::move(confirm)] {
-        if (!isStarting_) confirm();
-    });
+    ConfirmBox{Find("删除确认框")}.Bind([this] { DeleteSave(); }).OpenedBy(Find("按钮/删除存档"));
+    ConfirmBox{Find("回滚确认框")}.Bind([this] { RollBack(); }).OpenedBy(Find("按钮/回滚存档"));
 }
 
 Task<> GameRootController::OnStartPressed() {
@@ -229,6 +220,7 @@ Task<> GameRootController::StartGame() {
 }
 
 void GameRootController::DeleteSave() {
+    if (isStarting_) return;
     GameGlobalContext& context = Context();
     context.State = RunState::Paused;
     context.Initialize(IdToKeep());
@@ -239,6 +231,7 @@ void GameRootController::DeleteSave() {
 }
 
 void GameRootController::RollBack() {
+    if (isStarting_) return;
     Context().State = RunState::Paused;
     const std::string result = SaveStore().RollbackSave();
     Context().Msg(result);

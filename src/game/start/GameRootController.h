@@ -36,7 +36,6 @@ private:
     Task<std::optional<TapTapModel>> Login(bool isForce);
 
     void BindButtons();
-    void BindConfirmBox(std::string_view button, const std::string& box, std::function<void()> confirm);
     Task<> OnStartPressed();
     Task<> StartGame();
     void DeleteSave();
@@ -44,7 +43,7 @@ private:
 
     Containers containers_;
     OnlineServices services_;
-    bool isStarting_ = false;
+    bool isStarting_ = false;  // a start flow runs; deleting and rolling back do nothing meanwhile
 };
 
 }  // namespace tolmira

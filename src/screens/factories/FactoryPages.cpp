@@ -30,10 +30,8 @@ std::vector<Row> RowsWith(std::vector<Row> rows, Member<Row> member, int value) 
 
 void FactoryPage::Initialize() {
     DrawDismantleButton();
-    ConfirmBox().Hide();
     GameHelper::AddListener(DismantleButton(), [this] { AskToDismantle(); });
-    Bind("确认弹出框/按钮框/取消按钮", [this] { ConfirmBox().Hide(); });
-    Bind("确认弹出框/按钮框/确认按钮", [this] { Dismantle(); });
+    DismantleBox().Bind([this] { Dismantle(); });
     BindButtonEvent();
     ChooseFirstTab();
 }
@@ -65,7 +63,7 @@ void FactoryPage::AskToDismantle() const {
     SetText("确认弹出框/分解数据",
             fmt::format("金：{}\n银：{}\n铜：{}", FormatNumberWithUnit(refund.Jin),
                         FormatNumberWithUnit(refund.Yin), FormatNumberWithUnit(refund.Tong)));
-    ConfirmBox().Show();
+    DismantleBox().SetShown(true);
 }
 
 void FactoryPage::Dismantle() {
@@ -77,7 +75,7 @@ void FactoryPage::Dismantle() {
     if (refund.Jin > 0) Msg("获得金：" + FormatNumberWithUnit(refund.Jin));
     if (refund.Yin > 0) Msg("获得银：" + FormatNumberWithUnit(refund.Yin));
     if (refund.Tong > 0) Msg("获得铜：" + FormatNumberWithUnit(refund.Tong));
-    ConfirmBox().Hide();
+    DismantleBox().SetShown(false);
 }
 
 void PageComponentFactoryController::ShowList() {

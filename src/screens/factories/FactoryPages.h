@@ -32,7 +32,7 @@ private:
 
     Node Tabs() const { return Find(bodyPath_ + "Tap"); }
     Node DismantleButton() const { return Find(bodyPath_ + "标题框/按钮框/分解按钮btn"); }
-    Node ConfirmBox() const { return Find("确认弹出框"); }
+    ConfirmBox DismantleBox() const { return ConfirmBox{Find("确认弹出框")}; }
     void Choose(const Node& chosen);
     void DrawDismantleButton() const;
     void AskToDismantle() const;

@@ -27,17 +27,9 @@ void DrawRow(const Node& row, const PrestigeActions::LoopTech& tech) {
 }  // namespace
 
 void BossFrmController::Initialize() {
-    BindButtonEvent();
+    ConfirmBox{Find("确认弹出框")}.Bind([this] { Challenge(); }).OpenedBy(Find("主边框/按钮框/挑战按钮"));
     ShowData();
     ShowList();
-}
-
-void BossFrmController::BindButtonEvent() {
-    const Node box = Find("确认弹出框");
-    box.Hide();
-    Bind("主边框/按钮框/挑战按钮", [box] { box.Show(); });
-    Bind("确认弹出框/按钮框/取消按钮btn", [box] { box.Hide(); });
-    Bind("确认弹出框/按钮框/确认按钮btn", [this] { Challenge(); });
 }
 
 void BossFrmController::ShowList() {

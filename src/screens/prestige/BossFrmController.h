@@ -18,7 +18,6 @@ private:
     void Initialize() override;
     void OnBossKilled() override { ShowData(); }
 
-    void BindButtonEvent();
     void ShowList();
     void Challenge();
     void LevelUp(const Node& row, const std::string& code);

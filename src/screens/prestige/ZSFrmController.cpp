@@ -16,39 +16,23 @@ namespace {
 
 using GameHelper::FormatNumberWithUnit;
 
-constexpr std::string_view kConfirmBox = "确认弹出框";
-constexpr std::string_view kResetBox = "重置弹出框";
 constexpr int kLargestStep = 100000;
 
 }  // namespace
 
 void ZSFrmController::Initialize() {
-    BindButtonEvent();
-    ShowData();
-    ShowList();
-}
-
-void ZSFrmController::BindButtonEvent() {
-    SetBoxShown(kConfirmBox, false);
-    SetBoxShown(kResetBox, false);
     Bind("主边框/挡位边框/挡位按钮", [this] {
         Context().KJLevelValue = NextLevelStep(Context().KJLevelValue, kLargestStep);
         ShowList();
     });
-    Bind("主边框/按钮框/转生按钮", [this] { SetBoxShown(kConfirmBox, true); });
+    RebirthBox().Bind([this] { Rebirth(); }).OpenedBy(Find("主边框/按钮框/转生按钮"));
     Bind("主边框/按钮框/广告转生按钮", [this] { AskForAdRebirth(); });
-    Bind("确认弹出框/按钮框/取消按钮btn", [this] { SetBoxShown(kConfirmBox, false); });
-    Bind("确认弹出框/按钮框/确认按钮btn", [this] { Rebirth(); });
-    Bind("重置弹出框/按钮框/取消", [this] { SetBoxShown(kResetBox, false); });
-    Bind("重置弹出框/按钮框/广告重置", [this] {
+    ResetBox().Bind([this] {
         Ad.SetRewardValue(refreshKJCode, [this](const std::string& code) { Reset(code); });
         Ad.ShowAd();
     });
-}
-
-void ZSFrmController::SetBoxShown(std::string_view box, bool isShown) const {
-    Find("遮挡").SetActive(isShown);
-    Find(box).SetActive(isShown);
+    ShowData();
+    ShowList();
 }
 
 void ZSFrmController::ShowData() {
@@ -104,7 +88,7 @@ void ZSFrmController::Rebirth() {
     Context().Home->UpdatePlayerUI(FightState::Waiting);
     if (ShipPage* ships = Context().PageShip) ships->Initialize();
     ShowData();
-    SetBoxShown(kConfirmBox, false);
+    RebirthBox().SetShown(false);
 }
 
 void ZSFrmController::AskForAdRebirth() {
@@ -126,14 +110,14 @@ void ZSFrmController::LevelUp(const std::string& code) {
 void ZSFrmController::AskForReset(const std::string& code) {
     if (!Succeeded(PrestigeActions::CheckTechReset(code))) return;
     refreshKJCode = code;
-    SetBoxShown(kResetBox, true);
+    ResetBox().SetShown(true);
 }
 
 void ZSFrmController::Reset(const std::string& code) {
     if (!Succeeded(PrestigeActions::ResetTech(code))) return;
     if (ShipPage* ships = Context().PageShip) ships->ShowShipList(true);
     OnTechChanged(code);
-    SetBoxShown(kResetBox, false);
+    ResetBox().SetShown(false);
 }
 
 void ZSFrmController::OnTechChanged(const std::string& code) {

@@ -18,9 +18,8 @@ private:
     void OnBossKilled() override { ShowData(); }
 
     Node ContentTransform() const { return Find("主边框/列表框/视图/Viewport/Content"); }
-    void BindButtonEvent();
-    // Shows or hides a box together with the blocker behind it.
-    void SetBoxShown(std::string_view box, bool isShown) const;
+    ConfirmBox RebirthBox() const { return ConfirmBox{Find("确认弹出框"), Find("遮挡")}; }
+    ConfirmBox ResetBox() const { return ConfirmBox{Find("重置弹出框"), Find("遮挡")}; }
     void ShowData();
     void ShowList();
     void UpdateKj(const Node& row, const KJModel& item);

@@ -69,8 +69,7 @@ void CloudTransfer::OnShown() {
         Find(WordingOf(direction).Button).SetActive(Context().IsTapTap);
         Bind(WordingOf(direction).Button, [this, direction] { OpenBox(direction); });
     }
-    Bind("确认弹出框/按钮框/确认按钮", [this] { StartTask(Confirm(saveType)); });
-    Bind("确认弹出框/按钮框/取消按钮", [this] { Cancel(); });
+    ConfirmBox{Find(kBox)}.Bind([this] { StartTask(Confirm(saveType)); }, ResumeMainLoop);
 }
 
 void CloudTransfer::OnHidden() {
