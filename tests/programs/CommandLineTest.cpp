@@ -7,6 +7,9 @@ namespace {
 
 using CommandLine = GameTest;
 
+// What a refusal takes at most, which is far longer than any takes.
+constexpr std::chrono::seconds kRefusalTime{5};
+
 TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
     Files::Replace(Folder() + "/bad.json", R"({"apiUrl": 5})");
     Files::Replace(Folder() + "/link.json", R"({"groupUrl": "file:///bin/sh"})");
@@ -22,7 +25,7 @@ TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
         {"tolmira-drive --now yesterday" + here, "--now needs a time"},
     };
     for (const auto& [command, complaint] : cases) {
-        Process program(command, "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+        Process program(command, "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", kRefusalTime);
         EXPECT_THAT(program.ReadLine().value_or(""), HasSubstr(complaint));
         EXPECT_EQ(program.ReadRest(), "") << command;
         EXPECT_EQ(program.Wait(), 1) << command;
@@ -32,7 +35,7 @@ TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
 TEST_F(CommandLine, ASecondGameInTheSameFolderIsTurnedAway) {
     Process first("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
     ASSERT_TRUE(first.ReadUntil("First frame drawn."));
-    Process second("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
+    Process second("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen", kRefusalTime);
     EXPECT_THAT(second.ReadRest(), HasSubstr("already running"));
     EXPECT_EQ(second.Wait(), 1);
     first.Signal(SIGTERM);
