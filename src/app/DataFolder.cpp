@@ -24,7 +24,7 @@ DataFolder::DataFolder(const std::string& path) : path_(path.empty() ? DefaultPa
     // folder and file that the game makes from now on is the user's alone; what exists keeps its mode.
     umask(S_IRWXG | S_IRWXO);
     std::error_code error;
-    std::filesystem::create_directories(PersistentDataPath(), error);
+    std::filesystem::create_directories(path_, error);
     if (!error && access(path_.c_str(), W_OK) == 0)
         lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ < 0) {

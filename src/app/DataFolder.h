@@ -16,6 +16,7 @@ public:
     ~DataFolder();
 
     const std::string& Path() const { return path_; }
+    // What the save's file names are appended to, with no separator; there is no folder of that name.
     std::string PersistentDataPath() const { return path_ + "/files"; }
 
 private:
