@@ -5,7 +5,8 @@
 namespace tolmira {
 
 // The folder that holds one player's save and preferences, kept from every other game for as long as this
-// object lives. The system lifts the lock when the process ends, however it ends.
+// object lives, unless its file system has no locks. The system lifts the lock when the process ends, however
+// it ends.
 class DataFolder {
 public:
     // Makes the folder when it is missing; an empty path is the user's application-data folder. Throws when
