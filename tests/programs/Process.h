@@ -27,9 +27,11 @@ namespace tolmira {
 // ends cannot hold the tests.
 class Process {
 public:
+    // Far longer than any program of the tests runs.
     static constexpr std::chrono::seconds kPatience{60};
 
-    // `prefix` stands before the program: assignments for `env`, or a wrapper.
+    // `prefix` stands before the program: assignments for `env`, or a wrapper. `patience` is its time to
+    // live.
     explicit Process(const std::string& command, const std::string& prefix = "",
                      std::chrono::seconds patience = kPatience)
         : command_(command), patience_(patience), deadline_(std::chrono::steady_clock::now() + patience) {
