@@ -14,7 +14,7 @@ judge() {
 
 # The reference workload of the other benchmarks, timed here too, which says how much slower this machine is
 # than that on which the targets were set.
-read -r reference pace slowness < <("$1/screens-bench" --pace) || true
+read -r reference pace slowness < <(timeout --foreground 1m "$1/screens-bench" --pace) || true
 [[ -n ${slowness:-} ]] || { echo "The reference workload did not run." >&2; exit 1; }
 printf '%-52s%9s ms %7s x its time on the targets'"'"' machine, by which they widen if above 1\n' \
     "Reference workload" "$reference" "$pace"
@@ -46,7 +46,8 @@ for run in "new 1" "late 1" "late 2"; do
     read -r save scale <<<"$run"
     export QT_SCALE_FACTOR=$scale
     rm -rf "$data"
-    "$1/tolmira-monkey" --start "$save" --actions 0 --keep "$data" >/dev/null 2>&1
+    timeout --foreground 1m "$1/tolmira-monkey" --start "$save" --actions 0 --keep "$data" >/dev/null 2>&1 ||
+        { echo "The $save save could not be made." >&2; exit 1; }
     # A stamp in the future means no absence, and an enemy far ahead takes the fastest fire without dying.
     [[ $save == new ]] ||
         sed -i 's/"_LastModifyTime": "20/"_LastModifyTime": "29/; s/"MonsterLevel": /&9/' "$data/fileskvdo_2.txt"

@@ -85,3 +85,12 @@ is_layout_formatter() {
 sources() {
     (cd "$root" && find src tools tests benchmarks fuzz \( -name '*.cpp' -o -name '*.h' \) -print0)
 }
+
+# within DURATION COMMAND...: runs it, and when it runs longer than DURATION (as timeout(1) reads it) kills it and
+# fails, saying so.
+within() {
+    local status=0
+    timeout --foreground --kill-after=10 "$1" "${@:2}" || status=$?
+    ((status != 124 && status != 137)) || echo "$2 ran for longer than $1, and was killed." >&2
+    return "$status"
+}

@@ -1,7 +1,8 @@
 # Sourced by what plays the game in a real window, on an X display with room for 540x960.
 set -euo pipefail
 data=$(mktemp -d)
-trap 'kill -9 "${game:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+# Whatever game a failure leaves running goes with it.
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 
 fail() {
     echo "$1. The game's log:" >&2
@@ -25,7 +26,17 @@ open_window() {
     game=$!
     wait_for_log "First frame drawn."
     start_ms=$(((${EPOCHREALTIME/[.,]/} - began) / 1000))
-    window=$(xdotool search --sync --onlyvisible --name '^Tolmira$')
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tolmira$') || fail "the game showed no window"
+}
+
+# wait_for_end PID WHAT: waits ten seconds at most for that job to end, and gives its exit status; past them,
+# kills it and fails, saying WHAT.
+wait_for_end() {
+    timeout 10 tail --pid "$1" -f /dev/null || {
+        kill -9 "$1"
+        fail "$2"
+    }
+    wait "$1"
 }
 
 # click X Y: at a whole display scale (QT_SCALE_FACTOR) the window has that many pixels for each of the scene's.
@@ -47,5 +58,5 @@ start_playing() {
 
 close_window() {
     kill -TERM "$game"
-    wait "$game"
+    wait_for_end "$game" "the game did not end when asked to"
 }

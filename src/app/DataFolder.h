@@ -5,7 +5,8 @@
 namespace tolmira {
 
 // The folder that holds one player's save and preferences, kept from every other game for as long as this
-// object lives. The system lifts the lock when the process ends, however it ends.
+// object lives, unless its file system has no locks. The system lifts the lock when the process ends, however
+// it ends.
 class DataFolder {
 public:
     // Makes the folder when it is missing; an empty path is the user's application-data folder. Throws when
@@ -16,6 +17,7 @@ public:
     ~DataFolder();
 
     const std::string& Path() const { return path_; }
+    // What the save's file names are appended to, with no separator; there is no folder of that name.
     std::string PersistentDataPath() const { return path_ + "/files"; }
 
 private:

@@ -18,6 +18,9 @@
 namespace tolmira {
 namespace {
 
+// Far beyond any real settings file: the built-in one, with every setting, has about a kilobyte.
+constexpr std::size_t kLargestSettings = std::size_t{1} << 20;
+
 // As far as the system allows, so that the game is far from running out of descriptors, and so out of ways to
 // write its save. The usual soft limit is kept low for programs that wait on descriptors with select(), which
 // nothing in the game does.
@@ -35,7 +38,7 @@ void RaiseOpenFileLimit() {
 
 Settings Game::LoadSettings(const std::string& file) {
     try {
-        return Settings::WithOverrides(file.empty() ? "{}" : Files::Read(file));
+        return Settings::WithOverrides(file.empty() ? "{}" : Files::Read(file, kLargestSettings));
     } catch (const std::exception& error) {
         throw StartFailure("cannot read the settings file " + file + ": " + error.what(),
                            "设置文件有误，游戏没有启动。\n请改正 --settings 指定的文件，或者不用它。");

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "core/Files.h"
 #include "programs/Process.h"
 #include "support/GameTest.h"
@@ -7,9 +11,15 @@ namespace {
 
 using CommandLine = GameTest;
 
+// What a refusal takes at most, which is far longer than any takes.
+constexpr std::chrono::seconds kRefusalTime{5};
+
 TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
     Files::Replace(Folder() + "/bad.json", R"({"apiUrl": 5})");
     Files::Replace(Folder() + "/link.json", R"({"groupUrl": "file:///bin/sh"})");
+    Files::Replace(Folder() + "/huge.json", "{}");
+    std::filesystem::resize_file(Folder() + "/huge.json", (std::size_t{1} << 20) + 1);
+    ASSERT_EQ(mkfifo((Folder() + "/pipe").c_str(), 0600), 0);
     const std::string here = " --data-dir " + Folder();
     const std::pair<std::string, std::string> cases[] = {
         {"tolmira --fullscreen", "unknown argument --fullscreen"},
@@ -17,12 +27,16 @@ TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
         {"tolmira --settings /nowhere.json" + here, "/nowhere.json"},
         {"tolmira --settings " + Folder() + "/bad.json" + here, "apiUrl"},
         {"tolmira --settings " + Folder() + "/link.json" + here, "groupUrl must be an http or https link"},
+        // Neither would ever end.
+        {"tolmira --settings " + Folder() + "/pipe" + here, "pipe: not a file"},
+        {"tolmira --settings /dev/zero" + here, "zero: not a file"},
+        {"tolmira --settings " + Folder() + "/huge.json" + here, "File too large"},
         {"tolmira --data-dir " + Folder() + "/bad.json/data", "cannot write to the data folder"},
         {"tolmira" + here, "cannot open a display"},
         {"tolmira-drive --now yesterday" + here, "--now needs a time"},
     };
     for (const auto& [command, complaint] : cases) {
-        Process program(command, "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM");
+        Process program(command, "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", kRefusalTime);
         EXPECT_THAT(program.ReadLine().value_or(""), HasSubstr(complaint));
         EXPECT_EQ(program.ReadRest(), "") << command;
         EXPECT_EQ(program.Wait(), 1) << command;
@@ -32,7 +46,7 @@ TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
 TEST_F(CommandLine, ASecondGameInTheSameFolderIsTurnedAway) {
     Process first("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
     ASSERT_TRUE(first.ReadUntil("First frame drawn."));
-    Process second("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
+    Process second("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen", kRefusalTime);
     EXPECT_THAT(second.ReadRest(), HasSubstr("already running"));
     EXPECT_EQ(second.Wait(), 1);
     first.Signal(SIGTERM);

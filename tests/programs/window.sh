@@ -20,8 +20,7 @@ scale=${QT_SCALE_FACTOR:-1}
 # The middle of its close button is 84 and 48 pixels from the window's bottom right corner.
 xdotool mousemove --window "$refusal" $((WIDTH - 84 * scale)) $((HEIGHT - 48 * scale)) click 1
 status=0
-timeout 10 tail --pid "$second" -f /dev/null || fail "its window did not close"
-wait "$second" || status=$?
+wait_for_end "$second" "its window did not close" || status=$?
 ((status == 1)) || fail "the second game ended with $status"
 
 saves=$(grep -c "Game saved" "$data/log")
