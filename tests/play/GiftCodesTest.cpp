@@ -95,7 +95,9 @@ TEST_F(GiftCodes, TheLocalServiceRefusesForgedRequests) {
     const std::string code = Settings::Current().localServices.giftCodes.at(0).code;
     const std::string account = Context().TapTapLogin->OpenId;
     const auto answerTo = [&](const GiftRequest& request) {
-        return LocalGifts::Redeem(database, Settings::Current(), JsonWriter::Write(request)).Json;
+        return LocalGifts::Redeem(database, Settings::Current(), JsonWriter::Write(request),
+                                  [] { return true; })
+            .Json;
     };
     EXPECT_THAT(answerTo({"x", code, account, "2", 1, GiftRequest::GetSign(1, "2", "x")}),
                 HasSubstr("客户端无效"));

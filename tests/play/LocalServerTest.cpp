@@ -73,14 +73,22 @@ TEST_F(LocalServerTest, ACompressedRequestIsRefused) {
     EXPECT_EQ(Redeem(), 200);
 }
 
-// A redemption that waits for a thread longer than its client waits for the answer must not use the code up.
+// A redemption that the services answer later than the server gives a connection must not use the code up,
+// and the server answers in time that it could not.
 TEST_F(LocalServerTest, ARedemptionServedTooLateForItsClientIsNotMade) {
-    RawClient first(port, kTrickledHeaders), second(port, kTrickledHeaders);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const int early = Redeem();
-    EXPECT_TRUE(first.IsCutShort() && second.IsCutShort());
-    const int late = Redeem();
-    EXPECT_EQ((early == 200) + (late == 200), 1) << early << ", " << late;
+    constexpr auto kLongerThanAConnection = std::chrono::milliseconds(5500);
+    backend->Run([=](Database&) { std::this_thread::sleep_for(kLongerThanAConnection); });
+    EXPECT_EQ(Redeem(), 503);
+    EXPECT_EQ(Redeem(), 200);
+}
+
+// Those who send slowly wait for the rest of their requests on one thread between them.
+TEST_F(LocalServerTest, AFewDozenTricklingClientsDoNotHoldUpARedemption) {
+    const TricklingFlood flood(port, 40, std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Redeem(), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(LocalServerTest, StoppingEndsTheRequestsInProgress) {

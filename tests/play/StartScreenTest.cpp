@@ -135,7 +135,11 @@ TEST(LocalServices, OfTwoGamesThatShareADamagedDatabaseOnlyOneSetsItAside) {
         std::latch ready(2);
         const auto countUsers = [&ready](LocalBackend& backend) {
             ready.arrive_and_wait();
-            return backend.RunAndWait([](Database& database) { return database.Run("SELECT * FROM users"); });
+            return backend
+                .RunBefore(
+                    std::chrono::steady_clock::now() + std::chrono::minutes(1),
+                    [](Database& database, const auto&) { return database.Run("SELECT * FROM users"); })
+                .value();
         };
         std::thread other([&] { EXPECT_THAT(countUsers(second), IsEmpty()); });
         EXPECT_THAT(countUsers(first), IsEmpty());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 
 #include "engine/Worker.h"
@@ -34,14 +38,28 @@ public:
         });
     }
 
-    // The same for the HTTP server's threads, which wait for the result. Never for the main thread.
+    // For the HTTP server's threads, never the main thread: runs `call(database, isInTime)` on the services'
+    // thread, and waits for it until `deadline`. Nothing when it has not ended by then. Before it makes a
+    // change that its answer must report, the call asks `isInTime()`: once that has said yes, the thread
+    // waits for the answer however long it takes, and once the thread has given up, it says no.
     template <class Call>
-    auto RunAndWait(Call call) {
-        using Result = std::invoke_result_t<Call, Database&>;
-        const auto job = std::make_shared<std::packaged_task<Result()>>([&] { return call(Open()); });
+    auto RunBefore(std::chrono::steady_clock::time_point deadline, Call call) {
+        using Result = std::invoke_result_t<Call, Database&, const std::function<bool()>&>;
+        enum class Wait { Waiting, Kept, GivenUp };
+        const auto wait = std::make_shared<std::atomic<Wait>>(Wait::Waiting);
+        const std::function<bool()> isInTime = [wait] {
+            Wait was = Wait::Waiting;
+            return wait->compare_exchange_strong(was, Wait::Kept) || was == Wait::Kept;
+        };
+        const auto job = std::make_shared<std::packaged_task<Result()>>(
+            [this, isInTime, call = std::move(call)] { return call(Open(), isInTime); });
         std::future<Result> result = job->get_future();
         worker_.Run([job] { (*job)(); });
-        return result.get();
+        Wait was = Wait::Waiting;
+        if (result.wait_until(deadline) == std::future_status::timeout &&
+            wait->compare_exchange_strong(was, Wait::GivenUp))
+            return std::optional<Result>();
+        return std::optional<Result>(result.get());
     }
 
 private:

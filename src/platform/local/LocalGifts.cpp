@@ -9,14 +9,29 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
+constexpr int kServiceUnavailable = 503;
 
-LocalGifts::Answer Refusal(const std::string& message) {
-    return {kBadRequest, R"({"message":)" + JsonWriter::Write(message) + "}"};
+LocalGifts::Answer Refusal(const std::string& message, int status = kBadRequest) {
+    return {status, R"({"message":)" + JsonWriter::Write(message) + "}"};
+}
+
+// After a failure within a transaction, which may or may not have ended it.
+void RollBack(Database& database) {
+    try {
+        database.Run("ROLLBACK");
+    } catch (const StoreError&) {
+        // none was open
+    }
 }
 
 }  // namespace
 
-LocalGifts::Answer LocalGifts::Redeem(Database& database, const Settings& settings, std::string_view body) {
+LocalGifts::Answer LocalGifts::Unanswered() {
+    return Refusal("无法连接服务器", kServiceUnavailable);
+}
+
+LocalGifts::Answer LocalGifts::Redeem(Database& database, const Settings& settings, std::string_view body,
+                                      const std::function<bool()>& isInTime) {
     GiftRequest request;
     try {
         JsonReader::ReadInto(body, request);
@@ -32,10 +47,22 @@ LocalGifts::Answer LocalGifts::Redeem(Database& database, const Settings& settin
     const auto* gift = FindFirst(settings.localServices.giftCodes,
                                  [&](const LocalGiftCode& known) { return known.code == request.gift_code; });
     if (!gift) return Refusal("兑换码不存在");
-    // One statement, so that of two devices that ask at once only one is served.
-    const auto claimed = database.Run("INSERT OR IGNORE INTO used_gift_codes VALUES (?, ?) RETURNING 1",
-                                      {request.character_id, request.gift_code});
-    if (claimed.empty()) return Refusal("兑换码已使用");
+    // Claimed in one statement, so that of two devices that ask at once only one is served, and kept only
+    // when the answer that pays for it will be awaited.
+    database.Run("BEGIN IMMEDIATE");
+    try {
+        const bool isClaimed = !database
+                                    .Run("INSERT OR IGNORE INTO used_gift_codes VALUES (?, ?) RETURNING 1",
+                                         {request.character_id, request.gift_code})
+                                    .empty();
+        const bool isKept = isClaimed && isInTime();
+        database.Run(isKept ? "COMMIT" : "ROLLBACK");
+        if (!isClaimed) return Refusal("兑换码已使用");
+        if (!isKept) return Unanswered();
+    } catch (const StoreError&) {
+        RollBack(database);
+        throw;
+    }
     return {kOk, R"({"content":)" + JsonWriter::Write(gift->items) + "}"};
 }
 

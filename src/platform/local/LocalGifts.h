@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "online/GiftService.h"
 #include "platform/local/LocalServer.h"
 
@@ -18,8 +20,12 @@ public:
 
     std::string Address() override { return server_.Address(); }
 
-    // The server's answer to the body of a redemption.
-    static Answer Redeem(Database& database, const Settings& settings, std::string_view body);
+    // The server's answer to the body of a redemption. The code is used only when `isInTime()` says, just
+    // before, that the answer will still be awaited, so that it is never used up without its reward.
+    static Answer Redeem(Database& database, const Settings& settings, std::string_view body,
+                         const std::function<bool()>& isInTime);
+    // The answer when the services cannot answer in time. Nothing is used up.
+    static Answer Unanswered();
 
 private:
     LocalServer& server_;

@@ -11,11 +11,14 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kThreads = 2;
-// With those that are served, far more connections than the game itself opens at a time, and few enough that
-// no other process can use up the game's descriptors through them.
+// Of the connections that are read, and of those whose whole request waits for a thread: far more than the
+// game itself opens at a time, and few enough that no other process can use up the game's descriptors through
+// them. The game sends each request whole at once, so that a few dozen clients that send slowly do not stand
+// in its way.
+constexpr std::size_t kMostReading = 64;
 constexpr std::size_t kMostWaiting = 14;
 constexpr std::size_t kLargestRequest = 64 * 1024;  // head and body
-// The longest that a silent client can hold a thread.
+// The longest that a silent client can keep its connection.
 constexpr std::chrono::seconds kPatience{1};
 // Well within the game's own wait for an answer, so that what it asks is either served while it waits or
 // not at all.
@@ -23,22 +26,28 @@ constexpr std::chrono::seconds kLongestConnection{5};
 
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
+constexpr int kServiceUnavailable = 503;
 
 void AddRoutes(httplib::Server& server, LocalBackend& backend) {
     server.Post(GiftService::kSubmitPath, [&backend](const auto& request, httplib::Response& response) {
-        const LocalGifts::Answer answer = backend.RunAndWait([&](Database& database) {
-            return LocalGifts::Redeem(database, backend.GameSettings(), request.body);
-        });
+        const auto redeem = [&settings = backend.GameSettings(), body = request.body](Database& database,
+                                                                                      const auto& isInTime) {
+            return LocalGifts::Redeem(database, settings, body, isInTime);
+        };
+        const LocalGifts::Answer answer =
+            backend.RunBefore(BoundedServer::Deadline(), redeem).value_or(LocalGifts::Unanswered());
         response.status = answer.Status;
         response.set_content(answer.Json, "application/json");
     });
     server.Get(std::string(LocalServer::kFilesPath) + "([0-9a-f]{1,64})/.{1,255}",
                [&backend](const httplib::Request& request, httplib::Response& response) {
-                   const std::optional<std::string> file = backend.RunAndWait([&](Database& database) {
-                       return LocalSaves::ReadFile(database, request.matches[1]);
-                   });
-                   if (file) return response.set_content(*file, "application/octet-stream");
-                   response.status = kNotFound;
+                   const auto read = [token = std::string(request.matches[1])](Database& database,
+                                                                               const auto&) {
+                       return LocalSaves::ReadFile(database, token);
+                   };
+                   const auto file = backend.RunBefore(BoundedServer::Deadline(), read);
+                   if (file && *file) return response.set_content(**file, "application/octet-stream");
+                   response.status = file ? kNotFound : kServiceUnavailable;
                });
     server.set_exception_handler([](const auto&, httplib::Response& response, std::exception_ptr failure) {
         response.status = kServerError;
@@ -78,7 +87,8 @@ public:
     std::string Address;
 
 private:
-    BoundedServer server_{{kThreads, kMostWaiting, kLargestRequest, kPatience, kLongestConnection}};
+    BoundedServer server_{
+        {kThreads, kMostReading, kMostWaiting, kLargestRequest, kPatience, kLongestConnection}};
     std::atomic<bool> hasEnded_ = false;
     std::thread thread_;
 };
