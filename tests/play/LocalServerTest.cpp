@@ -10,6 +10,10 @@
 namespace tolmira {
 namespace {
 
+// A server held up by its clients answers only when their five seconds run out; a free one, on a busy
+// machine, well within this.
+constexpr auto kWellWithinAConnection = std::chrono::seconds(3);
+
 // The local server of the signed-in game, as any other process on the machine reaches it.
 class LocalServerTest : public PlayTest {
 protected:
@@ -88,7 +92,7 @@ TEST_F(LocalServerTest, AFewDozenTricklingClientsDoNotHoldUpARedemption) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Redeem(), 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kWellWithinAConnection);
 }
 
 TEST_F(LocalServerTest, StoppingEndsTheRequestsInProgress) {
@@ -155,7 +159,7 @@ TEST_F(LocalServerTest, AFloodOfTricklingConnectionsNeitherStopsTheSaveNorOutlas
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Redeem(), 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kWellWithinAConnection);
 }
 
 }  // namespace
