@@ -73,6 +73,10 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     return rows;
 }
 
+bool Database::IsInTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
+}
+
 void Database::CheckIntact() {
     const std::vector<Row> problems = Run("PRAGMA quick_check");
     if (problems.size() != 1 || problems[0] != Row{"ok"})

@@ -32,6 +32,8 @@ public:
     std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
     // Reads every page, and throws DamagedDatabase when they do not fit together.
     void CheckIntact();
+    // Whether a transaction that BEGIN opened is still open.
+    bool IsInTransaction() const;
 
 private:
     void Check(int status) const;

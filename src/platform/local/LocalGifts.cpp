@@ -17,11 +17,7 @@ LocalGifts::Answer Refusal(const std::string& message, int status = kBadRequest)
 
 // After a failure within a transaction, which may or may not have ended it.
 void RollBack(Database& database) {
-    try {
-        database.Run("ROLLBACK");
-    } catch (const StoreError&) {
-        // none was open
-    }
+    if (database.IsInTransaction()) database.Run("ROLLBACK");
 }
 
 }  // namespace
