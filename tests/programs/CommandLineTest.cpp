@@ -67,7 +67,7 @@ TEST_F(CommandLine, ALocaleWithoutUtf8CharactersGivesNoWarning) {
         for (auto line = game.ReadLine(); line && *line != "First frame drawn."; line = game.ReadLine()) {
             said += *line + "\n";
         }
-        said += Process("tolmira" + here, prefix).ReadRest();
+        said += Process("tolmira" + here, prefix, kRefusalTime).ReadRest();
         said += Process("tolmira-drive" + driven + " </dev/null", prefix).ReadRest();
         game.Signal(SIGTERM);
         said += game.ReadRest();
