@@ -26,7 +26,7 @@ test_jobs=$(job_count CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL)
 # install_packages SECTION...: installs the missing packages of these sections of packages.txt. Without dpkg it
 # names them, and leaves finding what they hold to CMake.
 install_packages() {
-    local missing=() section package sudo=() log
+    local missing=() section package sudo=() as_root log
     for section in "$@"; do
         while read -r package; do
             [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == *"ok installed"* ]] ||
@@ -38,19 +38,27 @@ install_packages() {
         echo "This is not Debian, so install what these Debian packages hold: ${missing[*]}" >&2
         return 0
     fi
+    as_root="    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'"
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
             echo "Some Debian packages are missing, and there is no sudo to install them with. Install them" >&2
             echo "as root, and run this again:" >&2
-            echo "    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+            echo "$as_root" >&2
             return 1
         fi
         sudo=(sudo)
     fi
+    echo "Installing these packages and those they need, which takes some minutes: ${missing[*]}" >&2
+    # sudo asks for the password here, when it wants one, and says so itself when it refuses this user, as it does
+    # one who is not in its sudoers file.
+    if ((${#sudo[@]})) && ! sudo -v; then
+        echo "sudo cannot install them for you. Install them as root, and run this again:" >&2
+        echo "$as_root" >&2
+        return 1
+    fi
     # dpkg prints each package that it unpacks and sets up, however quiet apt is asked to be; its lines are
     # shown only when they explain a failure.
     log=$(mktemp --tmpdir tolmira-install.XXXXXX)
-    echo "Installing these packages and those they need, which takes some minutes: ${missing[*]}" >&2
     if "${sudo[@]}" apt-get update -qq >"$log" 2>&1 &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -qq --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then

@@ -9,6 +9,7 @@
 #include <QRasterWindow>
 
 #include "core/Log.h"
+#include "platform/qt/Utf8Locale.h"
 
 namespace tolmira {
 namespace {
@@ -133,6 +134,7 @@ void ShowStartFailure(const std::exception& error, char* program) noexcept {
         const auto* failure = dynamic_cast<const StartFailure*>(&error);
         int argc = 1;
         char* argv[] = {program, nullptr};
+        UseUtf8Characters();
         qInstallMessageHandler(ExitQuietlyOnFatal);
         const QGuiApplication application(argc, argv);
         qInstallMessageHandler(nullptr);

@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QuickScene.h"
+#include "platform/qt/Utf8Locale.h"
 #include "state/GameGlobalContext.h"
 
 namespace tolmira {
@@ -47,6 +48,7 @@ void Run(int argc, char** argv) {
     const DataFolder folder(arguments.Value("--data-dir"));
 
     int qtArgc = 1;
+    UseUtf8Characters();
     qInstallMessageHandler(OnMessageWhileConnecting);
     const QGuiApplication application(qtArgc, argv);
     qInstallMessageHandler(nullptr);

@@ -54,6 +54,29 @@ TEST_F(CommandLine, ASecondGameInTheSameFolderIsTurnedAway) {
     EXPECT_EQ(first.Wait(), 0);
 }
 
+// Qt 6.8 warns, in four lines, of a locale whose characters are not UTF-8, such as the "C" of a system on
+// which none is set. The game, its window that says why a start failed, and the driver give Qt one.
+TEST_F(CommandLine, ALocaleWithoutUtf8CharactersGivesNoWarning) {
+    int run = 0;
+    for (const std::string locale : {"LC_ALL=C", "-u LC_ALL LC_CTYPE=C"}) {
+        const std::string prefix = locale + " QT_QPA_PLATFORM=offscreen";
+        const std::string here = " --data-dir " + Folder() + "/" + std::to_string(++run);
+        const std::string driven = here + "-driven";
+        Process game("tolmira" + here, prefix);
+        std::string said;
+        for (auto line = game.ReadLine(); line && *line != "First frame drawn."; line = game.ReadLine()) {
+            said += *line + "\n";
+        }
+        said += Process("tolmira" + here, prefix, kRefusalTime).ReadRest();
+        said += Process("tolmira-drive" + driven + " </dev/null", prefix).ReadRest();
+        game.Signal(SIGTERM);
+        said += game.ReadRest();
+        EXPECT_EQ(game.Wait(), 0) << locale;
+        EXPECT_THAT(said, HasSubstr("already running")) << locale;
+        EXPECT_THAT(said, testing::Not(HasSubstr("UTF-8 locale"))) << said;
+    }
+}
+
 TEST_F(CommandLine, TheDriverAnswersEachCommandWithOneLineOfJson) {
     const std::pair<const char*, const char*> dialogue[] = {
         {"player", R"({"ok":true,"value":null})"},

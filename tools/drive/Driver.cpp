@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QuickScene.h"
+#include "platform/qt/Utf8Locale.h"
 #include "state/GameGlobalContext.h"
 
 namespace tolmira {
@@ -35,6 +36,7 @@ void StartQt() {
     if (QCoreApplication::instance()) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QUICK_BACKEND");
+    UseUtf8Characters();
     qInstallMessageHandler(LogQtMessage);
     static int argc = 1;
     static char name[] = "tolmira-drive";

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tolmira {
+
+// Qt holds text as UTF-8, but takes the characters of the locale from the environment. Where they have
+// another encoding, as in the "C" locale of a system on which none is set, Qt 6.4 gives the window manager a
+// garbled name for a window whose title is not ASCII, and later versions switch to UTF-8 themselves, with
+// four lines of warning. This takes the characters (LC_CTYPE) from C.UTF-8, which glibc always has, before Qt
+// looks, and keeps every other part of the locale as the environment names it: numbers, dates, collation and
+// messages. Call it before the application object is made.
+void UseUtf8Characters();
+
+}  // namespace tolmira
