@@ -8,6 +8,7 @@
 
 #include "core/Digest.h"
 #include "core/Files.h"
+#include "core/JsonWriter.h"
 #include "state/Settings.h"
 #include "support/GameTest.h"
 
@@ -244,22 +245,30 @@ TEST_F(SaveStoreTest, AHostileSaveIsRefusedAtOnceAndStaysAsItIs) {
     Files::Replace(SavePath(), withDigits(999));
     EXPECT_EQ(LoadPlayer().NewJB.Precision(), 1000);
 
-    // Lists longer than the game makes: each of their rows would swell to a whole record on the next write.
-    const auto withRows = [&](const std::string& list, std::size_t count) {
-        std::string rows = "{}";
-        for (std::size_t row = 1; row < count; ++row) rows += ",{}";
+    // Lists longer than the game makes them, and rows that hold few of their members: either would swell
+    // many-fold on the next write.
+    const auto withRows = [&](const std::string& list, std::size_t count, const std::string& row) {
+        std::string rows = row;
+        for (std::size_t more = 1; more < count; ++more) rows += "," + row;
         const std::size_t start = whole.find('"' + list + "\": [") + list.size() + 5;
         return std::string(whole).insert(start, whole[start] == ']' ? rows : rows + ",");
     };
-    for (const auto& [list, most] : {std::pair<std::string, std::size_t>{"PlayerRecordList", 1000},
-                                     {"PlayerFbList", 1000},
-                                     {"EquipmentList", 100'000}}) {
-        Files::Replace(SavePath(), withRows(list, most - 3));
+    const std::string gem = JsonWriter::Write(EquipmentModel2{.Id = "1", .Type = 1, .QualityType = 1});
+    for (const auto& [list, row, most] :
+         {std::tuple<std::string, std::string, std::size_t>{"PlayerRecordList", "{}", 1000},
+          {"PlayerFbList", "{}", 1000},
+          {"EquipmentList", gem, 100'000}}) {
+        Files::Replace(SavePath(), withRows(list, most - 3, row));
         EXPECT_NO_THROW(LoadPlayer()) << list;
-        Files::Replace(SavePath(), withRows(list, most + 1));
+        Files::Replace(SavePath(), withRows(list, most + 1, row));
         EXPECT_THROW(LoadPlayer(), DamagedSave) << list;
         EXPECT_THAT(LogText(), HasSubstr("a list of over " + std::to_string(most) + " rows"));
     }
+    const std::string sparse = withRows("EquipmentList", 10'000, R"({"QualityType":1})");
+    Files::Replace(SavePath(), sparse);
+    EXPECT_THROW(LoadPlayer(), DamagedSave);
+    EXPECT_THAT(LogText(), HasSubstr("would be written back as"));
+    EXPECT_EQ(Files::Read(SavePath()), sparse);
 
     std::filesystem::resize_file(SavePath(), GameSaveFile::kLargestSave + 1);
     EXPECT_THROW(LoadPlayer(), DamagedSave);

@@ -83,7 +83,7 @@ std::optional<GameFileModel2> RecordOf(const std::string& path, int type) {
     const auto bytes = [&] { return Files::Read(path, GameSaveFile::kLargestSave); };
     try {
         if (type == GameSaveFile::kLegacyFile) return GameSaveFile::ReadLegacy(bytes());
-        if (type == GameSaveFile::kTextFile) return GameSaveFile::SetFromSaveText(bytes());
+        if (type == GameSaveFile::kTextFile) return GameSaveFile::ReadSaveText(bytes());
     } catch (const std::exception& error) {
         LogLoadFailure(error);
     }
@@ -227,6 +227,22 @@ std::string GameSaveFile::GenerateCheatKeyFromJson(std::string_view json) {
     }));
 }
 
+std::optional<GameFileModel2> GameSaveFile::ReadSaveText(std::string_view allTxt) {
+    // A save of the game's writes back about as long as it was; one of rows with few of their members, which
+    // the game never writes, would swell many-fold, and past the reader's bounds at last.
+    constexpr std::size_t kSmallSave = std::size_t{1} << 20;
+    constexpr std::size_t kMostGrowth = 4;
+    std::optional<GameFileModel2> record = SetFromSaveText(allTxt);
+    if (!record) return record;
+    const std::size_t written = JsonWriter::Write(*record, JsonWriter::Layout::Indented).size();
+    if (written > kSmallSave && written / kMostGrowth > allTxt.size()) {
+        Log::Error("Error loading game: its " + std::to_string(allTxt.size()) +
+                   " bytes would be written back as " + std::to_string(written));
+        throw DamagedSave();
+    }
+    return record;
+}
+
 std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view allTxt) {
     const std::size_t first = allTxt.find('{');
     const std::size_t last = allTxt.rfind('}');
@@ -247,7 +263,7 @@ std::optional<GameFileModel2> GameSaveFile::ReadFile() {
     FinishWrite();
     if (Files::Exists(savePath2)) {
         try {
-            std::optional<GameFileModel2> record = SetFromSaveText(Files::Read(savePath2, kLargestSave));
+            std::optional<GameFileModel2> record = ReadSaveText(Files::Read(savePath2, kLargestSave));
             if (record) soundSave_ = Files::VersionOf(savePath2);
             return record;
         } catch (const std::system_error& error) {

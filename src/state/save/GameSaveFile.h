@@ -65,6 +65,8 @@ public:
     static std::string GenerateCheatKeyFromJson(std::string_view json);
     // Nothing when the text holds no JSON object or was cut short; throws DamagedSave when its JSON is bad.
     static std::optional<GameFileModel2> SetFromSaveText(std::string_view allTxt);
+    // The same of a save to be played, which is damaged too when it would be written back many times as long.
+    static std::optional<GameFileModel2> ReadSaveText(std::string_view allTxt);
     // The converted record of a legacy save's bytes. Throws when they are not one.
     static GameFileModel2 ReadLegacy(std::string_view bytes);
     // Copies a record, or a list of them, into another kind, member by name. The rest keep their defaults.
