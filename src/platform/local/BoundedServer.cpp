@@ -251,7 +251,7 @@ public:
         : socket_(socket), request_(request), limits_(limits), listener_(listener) {}
 
     bool is_readable() const override { return !request_.empty(); }
-    bool is_writable() const override { return Await(POLLOUT, true); }
+    bool is_writable() const override { return AwaitWritable(); }
 
     ssize_t read(char* ptr, size_t size) override {
         const std::size_t count = std::min(size, request_.size());
@@ -261,7 +261,7 @@ public:
     }
 
     ssize_t write(const char* ptr, size_t size) override {
-        if (!Await(POLLOUT, true)) return -1;
+        if (!AwaitWritable()) return -1;
         return send(socket_, ptr, size, MSG_NOSIGNAL);
     }
 
@@ -282,11 +282,11 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
-    // False when the time is up or the server stops first. A write that needs no wait is let through after
-    // the deadline, so that a request answered in time gets its answer.
-    bool Await(short event, bool mayBeLate) const {
-        pollfd ready{.fd = socket_, .events = event, .revents = 0};
-        if (mayBeLate && poll(&ready, 1, 0) > 0) return true;
+    // Whether the socket takes more bytes before the time is up or the server stops. A write that needs no
+    // wait is let through after the deadline, so that a request answered in time gets its answer.
+    bool AwaitWritable() const {
+        pollfd ready{.fd = socket_, .events = POLLOUT, .revents = 0};
+        if (poll(&ready, 1, 0) > 0) return true;
         const SteadyClock::time_point end = std::min(SteadyClock::now() + limits_.Patience, limits_.Deadline);
         for (SteadyClock::time_point now = SteadyClock::now(); now < end; now = SteadyClock::now()) {
             if (listener_ == INVALID_SOCKET) return false;
