@@ -13,6 +13,8 @@ namespace {
 // Far beyond what any record or table holds: reading longer digits takes time that grows with their count's
 // square.
 constexpr std::size_t kLongestDigits = 1000;
+// The limit of a list when the reader is given none.
+constexpr std::size_t kAnyRows = std::numeric_limits<std::size_t>::max();
 
 struct StoredBigValue {
     std::string s_digits;
@@ -108,7 +110,7 @@ public:
         if (!list) return StartSkipping(slot, "a list");
         list->Clear(list->Target);
         const std::size_t most =
-            rows_ ? rows_(open_.empty() ? std::string_view() : open_.back().Key) : Open().MostRows;
+            rows_ ? rows_(open_.empty() ? std::string_view() : open_.back().Key) : kAnyRows;
         open_.push_back({.Container = slot, .MostRows = most});
     }
 
@@ -127,7 +129,7 @@ private:
         BigValue* Number = nullptr;  // set while `number_` collects its members
         std::string Key;
         std::size_t Count = 0;
-        std::size_t MostRows = std::numeric_limits<std::size_t>::max();  // of a list
+        std::size_t MostRows = kAnyRows;  // of a list
     };
 
     // What a skipped object or list holds is only counted, so that any depth of it costs no memory.
