@@ -236,8 +236,8 @@ std::optional<GameFileModel2> GameSaveFile::ReadSaveText(std::string_view allTxt
     if (!record) return record;
     const std::size_t written = JsonWriter::Write(*record, JsonWriter::Layout::Indented).size();
     if (written > kSmallSave && written / kMostGrowth > allTxt.size()) {
-        Log::Error("Error loading game: its " + std::to_string(allTxt.size()) +
-                   " bytes would be written back as " + std::to_string(written));
+        LogLoadFailure(std::length_error("its " + std::to_string(allTxt.size()) +
+                                         " bytes would be written back as " + std::to_string(written)));
         throw DamagedSave();
     }
     return record;
