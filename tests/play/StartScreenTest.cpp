@@ -173,8 +173,10 @@ TEST_F(StartScreen, ANewerVersionOffersOnlyTheUpdate) {
     UseSettings(R"({"storePageUrl": "https://store.example/game", "localServices": {"latestVersion": 212}})");
     Launch();
     EXPECT_FALSE(game->CanTap(game->Find(kStart)));
+    EXPECT_FALSE(game->Shown("更新弹出框/取消按钮btn"));
     game->Tap("更新弹出框/确认按钮btn");
     EXPECT_THAT(game->OpenedUrls(), ElementsAre("https://store.example/game"));
+    EXPECT_TRUE(game->Shown("更新弹出框"));
 }
 
 TEST_F(StartScreen, TheLeaderboardIsUploadedOnceAndKeepsTheBest) {
@@ -211,11 +213,22 @@ TEST_F(StartScreen, DeletingTheSaveKeepsOnlyTheIdWithItsVipTag) {
     Launch();
     game->Tap("开始界面/按钮/删除存档");
     game->Tap("删除确认框/取消按钮btn");
+    EXPECT_FALSE(game->Shown("删除确认框"));
     EXPECT_EQ(SaveOnDisk().MonsterLevel, 77);
 
+    // A deletion that cannot be written leaves the question open.
+    std::filesystem::create_directory(SaveStore().tempSavePath2);
     Confirm("删除存档", "删除确认框");
+    EXPECT_THAT(game->Toasts(), ElementsAre("删除存档失败"));
+    EXPECT_TRUE(game->Shown("删除确认框"));
+    EXPECT_FALSE(game->HasQuit());
+    EXPECT_EQ(SaveOnDisk().MonsterLevel, 77);
+    std::filesystem::remove(SaveStore().tempSavePath2);
+
+    game->Tap("删除确认框/确认按钮btn");
     EXPECT_THAT(game->Toasts(), ElementsAre("删除存档成功!"));
     EXPECT_TRUE(game->HasQuit());
+    EXPECT_FALSE(game->Shown("删除确认框"));
     EXPECT_EQ(SaveOnDisk().Id, "captain-vip5");
     EXPECT_EQ(SaveOnDisk().MonsterLevel, 1);
 }
@@ -238,6 +251,7 @@ TEST_F(StartScreen, ADamagedSaveIsLeftAloneAndCanBeRolledBack) {
     Confirm("回滚存档", "回滚确认框");
     EXPECT_THAT(game->Toasts(), ElementsAre("无存档，回滚失败"));
     EXPECT_FALSE(game->HasQuit());
+    EXPECT_TRUE(game->Shown("回滚确认框"));
 
     Play([](GameFileModel2& player) { player.XB = 1234; });
     game->Wait(10);
@@ -251,11 +265,13 @@ TEST_F(StartScreen, ADamagedSaveIsLeftAloneAndCanBeRolledBack) {
     Launch();
     game->Tap("开始界面/按钮/回滚存档");
     game->Tap("回滚确认框/取消按钮btn");
+    EXPECT_FALSE(game->Shown("回滚确认框"));
     EXPECT_EQ(Files::Read(SavePath()), damaged);
 
     Confirm("回滚存档", "回滚确认框");
     EXPECT_THAT(game->Toasts(), ElementsAre("回滚成功"));
     EXPECT_TRUE(game->HasQuit());
+    EXPECT_FALSE(game->Shown("回滚确认框"));
     Play();
     EXPECT_EQ(CurrentPlayer().XB, 1234);
 }

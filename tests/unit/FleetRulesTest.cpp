@@ -107,9 +107,17 @@ TEST_F(FleetRules, TechsOfOneTypeAddUpButPrestigeTechsReplace) {
 TEST_F(FleetRules, RuneTiersRunFromTheFirstToTheNextAsFarAsTheyExist) {
     const FWHelper& runes = FWHelper::Instance();
     for (PlayerFwModel& rune : player_.PlayerFwList) rune.Level = 3;
-    std::vector<std::string> states;
-    for (const BJModel& tier : runes.GetBJList(1000)) states.push_back(tier.StateName());
-    EXPECT_THAT(states, ElementsAre("已激活", "已激活", "未激活", "未升级"));
+    const auto statesOf = [](const auto& tiers) {
+        std::vector<std::string> states;
+        for (const auto& tier : tiers) states.push_back(tier.StateName());
+        return states;
+    };
+    EXPECT_THAT(statesOf(runes.GetBJList(1000)), ElementsAre("已激活", "已激活", "未激活", "未升级"));
+    // The third mining-ship tier needs mining level 10.
+    player_.CKLevel = 10;
+    EXPECT_THAT(statesOf(runes.GetKCList()), ElementsAre("已激活", "已激活", "已激活", "未升级"));
+    player_.CKLevel = 9;
+    EXPECT_THAT(statesOf(runes.GetKCList()), ElementsAre("已激活", "已激活", "未激活", "未升级"));
     EXPECT_EQ(runes.GetBJList(0).at(2).DamageRate, 1000);
     EXPECT_EQ(runes.GetBJList(0).at(3).ChipNum, 35000);
     EXPECT_EQ(runes.GetSDList(2400).at(1).State, RuneTier::Inactive);

@@ -61,7 +61,7 @@ Item {
         buttonsName: ""
         title: "发现新版本"
         message: "当前版本已过期，请更新后继续远征。\n你的存档不会受到影响。"
-        cancelButton.visible: false
+        cancellable: false
         confirmButton.caption: "前往更新"
     }
     ConfirmBox {
@@ -69,7 +69,7 @@ Item {
         buttonsName: ""
         title: "远征公告"
         message: "指挥官，欢迎来到 Tolmira！\n\n你的舰队会自动迎战，你只需让它变强：\n攒够金币后，先到「飞船」页买下第一艘飞船，\n之后跟着右上角的「目标」一步步前进。\n\n进度每隔几秒自动保存。\n离开游戏后，舰队还会继续战斗至多 8 小时。"
-        cancelButton.visible: false
+        cancellable: false
         confirmButton.caption: "我知道了"
     }
 }

@@ -33,9 +33,10 @@ void BaseBehaviour::CloseDialog() const {
 
 const ConfirmBox& ConfirmBox::Bind(std::function<void()> confirm, std::function<void()> cancelled) const {
     SetShown(false);
-    const auto button = [this](const char* path) { return Box.Find(Box.TextProperty(path)); };
-    GameHelper::AddListener(button("confirmPath"), std::move(confirm));
-    GameHelper::AddListener(button("cancelPath"), [box = *this, cancelled = std::move(cancelled)] {
+    GameHelper::AddListener(Box.Find(Box.TextProperty("confirmPath")), std::move(confirm));
+    const std::string cancelPath = Box.TextProperty("cancelPath");
+    if (cancelPath.empty()) return *this;
+    GameHelper::AddListener(Box.Find(cancelPath), [box = *this, cancelled = std::move(cancelled)] {
         box.SetShown(false);
         if (cancelled) cancelled();
     });

@@ -9,13 +9,15 @@
 
 namespace tolmira {
 
-// A box within a page or dialog that asks before an action, and the shade that some dialogs lay behind it.
-// Its cancel button hides it. Its confirm button only runs the action, which hides the box once it has done
-// what was asked, so that a refusal leaves the question open. The box gives the paths of its buttons.
+// A box that asks before an action, and the shade that some dialogs lay behind it; every box is opened,
+// closed and bound through it. Its cancel button hides it. Its confirm button only runs the action, which
+// hides the box with `SetShown(false)` once it has done what was asked, so that a refusal leaves the question
+// open. The box gives the paths of its buttons; a notice, which has no cancel button, gives only the confirm.
 struct ConfirmBox {
     // Hides the box and binds its buttons in place of earlier handlers; cancel then calls `cancelled`.
     const ConfirmBox& Bind(std::function<void()> confirm, std::function<void()> cancelled = {}) const;
     void OpenedBy(const Node& button) const;
+    // Shows or hides the box and its shade together.
     void SetShown(bool isShown) const;
 
     Node Box;

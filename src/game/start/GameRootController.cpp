@@ -104,11 +104,12 @@ void GameRootController::OnCreated() {
 
 void GameRootController::ShowAnnouncement() {
     if (Engine::Current().Device().GetPreference(kAnnouncementSeen, 0) != 0) return;
-    Find("公告弹出框").Show();
-    Bind("公告弹出框/确认按钮btn", [this] {
-        Find("公告弹出框").Hide();
+    const ConfirmBox announcement{Find("公告弹出框")};
+    announcement.Bind([announcement] {
+        announcement.SetShown(false);
         Engine::Current().Device().SetPreference(kAnnouncementSeen, 1);
     });
+    announcement.SetShown(true);
 }
 
 Task<> GameRootController::StartUp() {
@@ -133,8 +134,8 @@ Task<> GameRootController::GameInitialized() {
     if (!newest) throw std::runtime_error("the version record holds no version");
 
     if (GameGlobalContext::Version < *newest) {
-        Find("更新弹出框").Show();
-        Bind("更新弹出框/确认按钮btn", [this] { services_.Account.UpdateGame(); });
+        // It stays open: there is nothing else to do.
+        ConfirmBox{Find("更新弹出框")}.Bind([this] { services_.Account.UpdateGame(); }).SetShown(true);
     } else {
         BindButtons();
     }
@@ -177,8 +178,8 @@ Task<std::optional<TapTapModel>> GameRootController::Login(bool isForce) {
 void GameRootController::BindButtons() {
     Bind("按钮/开始游戏", [this] { StartTask(OnStartPressed()); });
     Bind("按钮/退出游戏", [] { Engine::Current().Quit(); });
-    ConfirmBox{Find("删除确认框")}.Bind([this] { DeleteSave(); }).OpenedBy(Find("按钮/删除存档"));
-    ConfirmBox{Find("回滚确认框")}.Bind([this] { RollBack(); }).OpenedBy(Find("按钮/回滚存档"));
+    DeleteBox().Bind([this] { DeleteSave(); }).OpenedBy(Find("按钮/删除存档"));
+    RollBackBox().Bind([this] { RollBack(); }).OpenedBy(Find("按钮/回滚存档"));
 }
 
 Task<> GameRootController::OnStartPressed() {
@@ -225,7 +226,7 @@ void GameRootController::DeleteSave() {
     context.State = RunState::Paused;
     context.Initialize(IdToKeep());
     if (!SaveStore().SaveFileNew(true)) return context.Msg("删除存档失败");
-    Find("删除确认框").Hide();
+    DeleteBox().SetShown(false);
     Engine::Current().Quit();
     context.Msg("删除存档成功!");
 }
@@ -236,7 +237,7 @@ void GameRootController::RollBack() {
     const std::string result = SaveStore().RollbackSave();
     Context().Msg(result);
     if (!Contains(result, "成功")) return;
-    Find("回滚确认框").Hide();
+    RollBackBox().SetShown(false);
     Engine::Current().Quit();
 }
 

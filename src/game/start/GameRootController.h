@@ -36,6 +36,8 @@ private:
     Task<std::optional<TapTapModel>> Login(bool isForce);
 
     void BindButtons();
+    ConfirmBox DeleteBox() const { return ConfirmBox{Find("删除确认框")}; }
+    ConfirmBox RollBackBox() const { return ConfirmBox{Find("回滚确认框")}; }
     Task<> OnStartPressed();
     Task<> StartGame();
     void DeleteSave();

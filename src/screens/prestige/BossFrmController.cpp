@@ -27,7 +27,7 @@ void DrawRow(const Node& row, const PrestigeActions::LoopTech& tech) {
 }  // namespace
 
 void BossFrmController::Initialize() {
-    ConfirmBox{Find("确认弹出框")}.Bind([this] { Challenge(); }).OpenedBy(Find("主边框/按钮框/挑战按钮"));
+    ChallengeBox().Bind([this] { Challenge(); }).OpenedBy(Find("主边框/按钮框/挑战按钮"));
     ShowData();
     ShowList();
 }
@@ -47,7 +47,7 @@ void BossFrmController::Challenge() {
     if (!Succeeded(PrestigeActions::ChallengeBoss(loop_))) return;
     Context().Home->UpdateResource();
     Context().Home->UpdatePlayerUI(FightState::Waiting);
-    Find("确认弹出框").Hide();
+    ChallengeBox().SetShown(false);
     CloseDialog();
 }
 

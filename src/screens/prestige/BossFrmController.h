@@ -18,6 +18,7 @@ private:
     void Initialize() override;
     void OnBossKilled() override { ShowData(); }
 
+    ConfirmBox ChallengeBox() const { return ConfirmBox{Find("确认弹出框")}; }
     void ShowList();
     void Challenge();
     void LevelUp(const Node& row, const std::string& code);

@@ -13,7 +13,6 @@
 namespace tolmira {
 namespace {
 
-constexpr std::string_view kBox = "确认弹出框";
 // The bag has no hard limit: this leaves room for some 25,000 gems of the best quality.
 constexpr std::size_t kLargestSave = std::size_t{32} << 20;
 constexpr std::chrono::seconds kFetchTimeout{60};
@@ -69,7 +68,7 @@ void CloudTransfer::OnShown() {
         Find(WordingOf(direction).Button).SetActive(Context().IsTapTap);
         Bind(WordingOf(direction).Button, [this, direction] { OpenBox(direction); });
     }
-    ConfirmBox{Find(kBox)}.Bind([this] { StartTask(Confirm(saveType)); }, ResumeMainLoop);
+    TransferBox().Bind([this] { StartTask(Confirm(saveType)); }, ResumeMainLoop);
 }
 
 void CloudTransfer::OnHidden() {
@@ -82,19 +81,19 @@ void CloudTransfer::OnPause(bool paused) {
 }
 
 void CloudTransfer::OnPointerClick(const Node& hit) {
-    if (hit == Find(kBox)) Cancel();
+    if (hit == TransferBox().Box) Cancel();
 }
 
 void CloudTransfer::OpenBox(Direction direction) {
     saveType = direction;
     SetText("确认弹出框/文本内容", WordingOf(direction).Warning);
-    Find(kBox).SetProperty("title", std::string(WordingOf(direction).Title));
-    Find(kBox).Show();
+    TransferBox().Box.SetProperty("title", std::string(WordingOf(direction).Title));
+    TransferBox().SetShown(true);
     if (direction == Direction::Upload) Context().State = RunState::Paused;
 }
 
 void CloudTransfer::Cancel() {
-    Find(kBox).Hide();
+    TransferBox().SetShown(false);
     ResumeMainLoop();
 }
 

@@ -22,6 +22,7 @@ private:
     void OnPause(bool paused) override;
     void OnPointerClick(const Node& hit) override;
 
+    ConfirmBox TransferBox() const { return ConfirmBox{Find("确认弹出框")}; }
     void OpenBox(Direction direction);
     void Cancel();
     Task<> Confirm(Direction direction);
