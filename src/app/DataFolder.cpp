@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -44,9 +43,6 @@ void Lock(int descriptor, const std::string& path) {
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path) : path_(path.empty() ? DefaultPath() : path) {
-    // The services folder holds what signs the account's requests, so another user must not read it. Every
-    // folder and file that the game makes from now on is the user's alone; what exists keeps its mode.
-    umask(S_IRWXG | S_IRWXO);
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (!error && access(path_.c_str(), W_OK) == 0)

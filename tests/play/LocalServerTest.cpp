@@ -1,6 +1,7 @@
 #include <httplib.h>
 #include <sys/resource.h>
 
+#include "app/ProcessSettings.h"
 #include "core/JsonWriter.h"
 #include "online/GiftService.h"
 #include "platform/local/LocalServer.h"
@@ -121,11 +122,10 @@ private:
     bool isSet_ = false;
 };
 
-TEST_F(LocalServerTest, TheGameMayOpenAsManyFilesAsTheSystemAllows) {
+TEST(ProcessSettings, LetTheGameOpenAsManyFilesAsTheSystemAllows) {
     constexpr rlim_t kUsualLimit = 1024;
-    game.reset();
     const DescriptorLimit limit(kUsualLimit);
-    Launch();
+    ProcessSettings::Make(ProcessSettings::Signals::Kill);
     rlimit now{};
     getrlimit(RLIMIT_NOFILE, &now);
     EXPECT_EQ(now.rlim_cur, now.rlim_max);
