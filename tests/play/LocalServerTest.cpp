@@ -4,6 +4,7 @@
 #include "app/ProcessSettings.h"
 #include "core/JsonWriter.h"
 #include "online/GiftService.h"
+#include "platform/local/LocalGifts.h"
 #include "platform/local/LocalServer.h"
 #include "play/PlayTest.h"
 #include "play/RawSockets.h"
@@ -85,6 +86,19 @@ TEST_F(LocalServerTest, ARedemptionServedTooLateForItsClientIsNotMade) {
     backend->Run([=](Database&) { std::this_thread::sleep_for(kLongerThanAConnection); });
     EXPECT_EQ(Redeem(), 503);
     EXPECT_EQ(Redeem(), 200);
+}
+
+// The services' connection lives on, so a claim that fails in any way must leave no transaction open on it.
+TEST_F(LocalServerTest, AClaimThatFailsInAnyWayIsRolledBack) {
+    const std::string path = Settings::Current().localServices.folder + "/services.sqlite";
+    Database database(path);
+    const auto redeem = [&](const std::function<bool()>& isInTime) {
+        return LocalGifts::Redeem(database, Settings::Current(), Redemption(), isInTime).Json;
+    };
+    EXPECT_THROW(redeem([]() -> bool { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_FALSE(database.IsInTransaction());
+    EXPECT_THAT(redeem([] { return true; }), HasSubstr("content"));
+    EXPECT_THAT(Database(path).Run("SELECT COUNT(*) FROM used_gift_codes"), ElementsAre(ElementsAre("1")));
 }
 
 // Those who send slowly wait for the rest of their requests on one thread between them.

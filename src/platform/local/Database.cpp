@@ -91,4 +91,21 @@ void Database::Check(int status) const {
     throw StoreError(message);
 }
 
+Transaction::Transaction(Database& database) : database_(database) {
+    database.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!database_.IsInTransaction()) return;
+    try {
+        database_.Run("ROLLBACK");
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The local services' database cannot roll back: ") + error.what());
+    }
+}
+
+void Transaction::Commit() {
+    database_.Run("COMMIT");
+}
+
 }  // namespace tolmira

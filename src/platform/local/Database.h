@@ -41,4 +41,19 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
+// A transaction that BEGIN IMMEDIATE opens, and that is rolled back when it goes uncommitted, however that
+// comes about, so that nothing is left open on a connection that lives on.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Database& database_;
+};
+
 }  // namespace tolmira
