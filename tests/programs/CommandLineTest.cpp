@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -135,6 +137,27 @@ TEST_F(CommandLine, WhatTheGameMakesIsTheUsersAloneWhateverTheShellsUmask) {
     EXPECT_THAT(made,
                 testing::IsSupersetOf({"fileskvdo_2.txt", "preferences.ini", "services", "services.sqlite",
                                        "services.lock", "services-damaged-1.sqlite"}));
+}
+
+// Another process holds the services' lock while the game must replace their damaged database.
+TEST_F(CommandLine, AHeldServicesLockHoldsTheStartOnlyAWhileAndTheEndNotAtAll) {
+    std::filesystem::create_directories(Folder() + "/services");
+    Files::Replace(Folder() + "/services/services.sqlite", std::string(8192, 'x'));
+    const int lock = open((Folder() + "/services/services.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+
+    Files::Replace(Folder() + "/commands", "toasts\n");
+    Process driver("tolmira-drive --data-dir " + Folder() + " <" + Folder() + "/commands 2>/dev/null");
+    EXPECT_EQ(driver.ReadRest(),
+              R"({"ok":true,"value":["登录失败：本地服务的文件夹正被另一个程序锁定，请稍后再试"]})"
+              "\n");
+    EXPECT_EQ(driver.Wait(), 0);
+    Process game("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
+    ASSERT_TRUE(game.ReadUntil("First frame drawn."));
+    game.Signal(SIGTERM);
+    game.ReadRest();
+    EXPECT_EQ(game.Wait(), 0);
+    close(lock);
 }
 
 TEST_F(CommandLine, TheSameSeedAndTimePlayTheSameGame) {
