@@ -11,6 +11,7 @@ namespace tolmira {
 namespace LocalFailures {
 
 inline constexpr const char* kFailed = "本地服务出错，请稍后再试";
+inline constexpr const char* kBusy = "本地服务繁忙，请稍后再试";
 inline constexpr const char* kFolderHeld = "本地服务的文件夹正被另一个程序锁定，请稍后再试";
 inline constexpr const char* kDatabaseHeld = "本地服务的数据库正被另一个程序占用，请稍后再试";
 inline constexpr const char* kNoSpace = "本地服务无法写入，请检查存储空间";

@@ -9,17 +9,12 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
-constexpr int kServiceUnavailable = 503;
 
-LocalGifts::Answer Refusal(const std::string& message, int status = kBadRequest) {
-    return {status, R"({"message":)" + JsonWriter::Write(message) + "}"};
+LocalGifts::Answer Refusal(const std::string& message) {
+    return LocalServer::ErrorAnswer(kBadRequest, message);
 }
 
 }  // namespace
-
-LocalGifts::Answer LocalGifts::Unanswered() {
-    return Refusal("无法连接服务器", kServiceUnavailable);
-}
 
 LocalGifts::Answer LocalGifts::Redeem(Database& database, const Settings& settings, std::string_view body,
                                       const std::function<bool()>& isInTime) {
@@ -46,7 +41,7 @@ LocalGifts::Answer LocalGifts::Redeem(Database& database, const Settings& settin
                                      {request.character_id, request.gift_code})
                                 .empty();
     if (!isClaimed) return Refusal("兑换码已使用");
-    if (!isInTime()) return Unanswered();
+    if (!isInTime()) return LocalServer::Unanswered();
     claim.Commit();
     return {kOk, R"({"content":)" + JsonWriter::Write(gift->items) + "}"};
 }
