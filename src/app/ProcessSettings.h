@@ -18,7 +18,7 @@ namespace tolmira {
 namespace ProcessSettings {
 
 enum class Signals {
-    Kill,  // as the system's defaults do
+    Kill,  // left as they are: by default they end the process at once
     End,   // an interrupt, a hang-up or a request to terminate asks the game to end, and to save as it does
 };
 
