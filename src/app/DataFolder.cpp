@@ -1,8 +1,6 @@
 #include "app/DataFolder.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -10,6 +8,7 @@
 #include <filesystem>
 
 #include "app/StartFailure.h"
+#include "core/FileLock.h"
 #include "core/Log.h"
 
 namespace tolmira {
@@ -19,34 +18,30 @@ std::string DefaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/tolmira";
 }
 
-// Keeps every other game out of the folder that `descriptor` holds open. On a file system without locks, such
-// as a network one whose server has no lock service, the game runs on, since a refusal would keep its player
-// out of the game for good; the log says that a second game there would not be turned away.
+// Keeps every other game out of the folder that `descriptor` holds open. On a file system without locks the
+// game runs on, since a refusal would keep its player out of the game for good; the log says that a second
+// game there would not be turned away.
 void Lock(int descriptor, const std::string& path) {
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const std::error_code error(errno, std::generic_category());
-        if (error.value() == EINTR) continue;
-        if (error.value() == ENOLCK || error.value() == EOPNOTSUPP || error.value() == ENOSYS) {
+    std::error_code error;
+    switch (FileLock::TryExclusive(descriptor, error)) {
+        case FileLock::Outcome::Taken: return;
+        case FileLock::Outcome::Unsupported:
             Log::Error("the data folder " + path + " cannot be locked (" + error.message() +
                        "), so a second game in it would not be turned away");
             return;
-        }
-        if (error.value() == EWOULDBLOCK) {
+        case FileLock::Outcome::Held:
             throw StartFailure("another game is already running in " + path,
                                "这个存档文件夹里已经有一局游戏在运行。\n请回到已打开的游戏窗口。");
-        }
-        throw StartFailure(
-            "cannot lock the data folder " + path + ": " + error.message(),
-            "存档文件夹无法锁定，游戏没有启动。\n请检查这个文件夹所在的磁盘，或者换一个文件夹。");
+        case FileLock::Outcome::Failed:
+            throw StartFailure(
+                "cannot lock the data folder " + path + ": " + error.message(),
+                "存档文件夹无法锁定，游戏没有启动。\n请检查这个文件夹所在的磁盘，或者换一个文件夹。");
     }
 }
 
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path) : path_(path.empty() ? DefaultPath() : path) {
-    // The services folder holds what signs the account's requests, so another user must not read it. Every
-    // folder and file that the game makes from now on is the user's alone; what exists keeps its mode.
-    umask(S_IRWXG | S_IRWXO);
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (!error && access(path_.c_str(), W_OK) == 0)

@@ -10,7 +10,7 @@ namespace tolmira {
 class DataFolder {
 public:
     // Makes the folder when it is missing; an empty path is the user's application-data folder. Throws when
-    // it cannot be written or is in use. From then on, whatever the process makes is private to the user.
+    // it cannot be written or is in use.
     explicit DataFolder(const std::string& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

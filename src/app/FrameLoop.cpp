@@ -1,14 +1,13 @@
 #include "app/FrameLoop.h"
 
 #include <QGuiApplication>
-#include <csignal>
+
+#include "app/ProcessSettings.h"
 
 namespace tolmira {
 namespace {
 
 constexpr std::chrono::milliseconds kFrame{16};
-
-volatile std::sig_atomic_t endRequested = 0;
 
 // The time since `last`, which becomes the present.
 template <class TimePoint>
@@ -20,7 +19,6 @@ Duration Lap(TimePoint& last) {
 }  // namespace
 
 FrameLoop::FrameLoop(Game& game) : game_(game) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { endRequested = 1; });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &timer_,
                      [this](Qt::ApplicationState state) { OnApplicationState(state); });
     QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
@@ -29,7 +27,7 @@ FrameLoop::FrameLoop(Game& game) : game_(game) {
 }
 
 void FrameLoop::Tick() {
-    if (endRequested || game_.HasQuit()) return QCoreApplication::exit();
+    if (ProcessSettings::IsEndRequested() || game_.HasQuit()) return QCoreApplication::exit();
     // Read first, so that it never lies beyond a sleep that the other two clocks have yet to show.
     const DateTime timeOfDay = Clock::Now();
     const Duration awake = Lap(lastTick_);

@@ -1,10 +1,5 @@
 #include "app/Game.h"
 
-#include <sys/resource.h>
-
-#include <cerrno>
-#include <system_error>
-
 #include "app/DataFolder.h"
 #include "app/StartFailure.h"
 #include "core/Files.h"
@@ -21,19 +16,6 @@ namespace {
 // Far beyond any real settings file: the built-in one, with every setting, has about a kilobyte.
 constexpr std::size_t kLargestSettings = std::size_t{1} << 20;
 
-// As far as the system allows, so that the game is far from running out of descriptors, and so out of ways to
-// write its save. The usual soft limit is kept low for programs that wait on descriptors with select(), which
-// nothing in the game does.
-void RaiseOpenFileLimit() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
-    limit.rlim_cur = limit.rlim_max;
-    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) {
-        const std::error_code error(errno, std::generic_category());
-        Log::Error("cannot raise the limit of open files: " + error.message());
-    }
-}
-
 }  // namespace
 
 Settings Game::LoadSettings(const std::string& file) {
@@ -47,7 +29,6 @@ Settings Game::LoadSettings(const std::string& file) {
 
 Game::Game(Settings settings, const DataFolder& folder, QQuickWindow& window, Platform& platform)
     : scene_(std::make_unique<QuickScene>(window)), engine_(platform, scene_->Root()) {
-    RaiseOpenFileLimit();
     if (settings.localServices.folder.empty()) settings.localServices.folder = folder.Path() + "/services";
     Settings::Use(std::move(settings));
     GameGlobalContext::Reset();

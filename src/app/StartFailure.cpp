@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QTimer>
 
+#include "app/ProcessSettings.h"
 #include "core/Log.h"
 #include "platform/qt/Utf8Locale.h"
 
@@ -29,6 +31,9 @@ constexpr QRgb kText = 0xFFEAF0FF;
 constexpr QRgb kMuted = 0xFF98A7CE;
 constexpr QRgb kButton = 0xFF1F6FDB;
 constexpr QRgb kPressedButton = 0xFF1857AD;
+
+// How soon the window sees that a signal has asked the game to end.
+constexpr std::chrono::milliseconds kEndCheck{100};
 
 constexpr const char* kReasonOfAnyOtherFailure = "游戏遇到错误，无法启动。";
 
@@ -146,6 +151,11 @@ void ShowStartFailure(const std::exception& error, char* program) noexcept {
             QString::fromStdString(failure ? failure->ForPlayer() : kReasonOfAnyOtherFailure),
             QString::fromStdString(error.what()));
         window.show();
+        QTimer ending;
+        QObject::connect(&ending, &QTimer::timeout, [] {
+            if (ProcessSettings::IsEndRequested()) QCoreApplication::quit();
+        });
+        ending.start(kEndCheck);
         QGuiApplication::exec();
     } catch (...) {
         // Standard error holds the reason already.

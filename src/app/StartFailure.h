@@ -19,8 +19,9 @@ private:
     std::string forPlayer_;
 };
 
-// Tells the player in a small window why the game did not start, and returns once they close it. The reason
-// is already on standard error by then: with no display, or with one that nobody sees, it returns at once.
+// Tells the player in a small window why the game did not start, and returns once they close it or a signal
+// asks the game to end. The reason is already on standard error by then: with no display, or with one that
+// nobody sees, it returns at once.
 // `program` is the program's path, for Qt.
 void ShowStartFailure(const std::exception& error, char* program) noexcept;
 

@@ -5,6 +5,7 @@
 
 #include "app/DataFolder.h"
 #include "app/FrameLoop.h"
+#include "app/ProcessSettings.h"
 #include "app/StartFailure.h"
 #include "core/Arguments.h"
 #include "core/Log.h"
@@ -44,6 +45,7 @@ void Run(int argc, char** argv) {
                           : std::string("Tolmira ") + GameGlobalContext::VersionStr + "\n");
         return;
     }
+    ProcessSettings::Make(ProcessSettings::Signals::End);
     const Settings settings = Game::LoadSettings(arguments.Value("--settings"));
     const DataFolder folder(arguments.Value("--data-dir"));
 

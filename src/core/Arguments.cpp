@@ -1,6 +1,5 @@
 #include "core/Arguments.h"
 
-#include <csignal>
 #include <iostream>
 
 #include "core/Lookup.h"
@@ -27,9 +26,6 @@ Arguments::Arguments(int argc, char** argv, std::initializer_list<std::string_vi
 
 int RunProgram(const char* name, const std::function<void()>& body,
                const std::function<void(const std::exception&)>& afterFailure) {
-    // A write past the limit of the size of files then fails as on a full disk, where it would kill the
-    // process.
-    std::signal(SIGXFSZ, SIG_IGN);
     try {
         body();
         return 0;

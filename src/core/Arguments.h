@@ -23,7 +23,7 @@ private:
 };
 
 // Runs the body of a program and gives its exit status. A failure is reported in one line, and then handed to
-// `afterFailure` when there is one. A file that would grow past the process's limit is a failed write.
+// `afterFailure` when there is one.
 int RunProgram(const char* name, const std::function<void()>& body,
                const std::function<void(const std::exception&)>& afterFailure = {});
 

@@ -106,6 +106,23 @@ TEST_F(GiftCodes, TheLocalServiceRefusesForgedRequests) {
     EXPECT_THAT(answerTo({client, code, account, "2", 1, sign}), HasSubstr("content"));
 }
 
+// Only a refusal of the code blames the code. A service that fails says so, and the player may try again.
+TEST_F(GiftCodes, AFailingLocalServiceIsNotTakenForABadCode) {
+    UseSettings(
+        R"({"localServices": {"giftCodes": [{"code": "tolm1", "items": [{"Name": "银", "Number": 9}]}]}})");
+    OpenPage();
+    Database other(Folder() + "/services/services.sqlite");
+    other.Run("CREATE TRIGGER jam BEFORE INSERT ON used_gift_codes BEGIN SELECT RAISE(ABORT, 'jammed'); END");
+    EXPECT_THAT(Redeem("tolm1"), ElementsAre("兑换失败：本地服务出错，请稍后再试"));
+    other.Run("DROP TRIGGER jam");
+    other.Run("BEGIN EXCLUSIVE");
+    EXPECT_THAT(Redeem("tolm1"), ElementsAre("兑换失败：本地服务的数据库正被另一个程序占用，请稍后再试"));
+    other.Run("COMMIT");
+    EXPECT_THAT(Redeem("tolm1"), ElementsAre("兑换成功"));
+    EXPECT_THAT(Redeem("tolm1"), ElementsAre("兑换失败：兑换码已使用"));
+    EXPECT_EQ(CurrentPlayer().Yin, 9);
+}
+
 class RemoteGiftCodes : public SettingsPlayTest {
 protected:
     RemoteGiftCodes() {

@@ -1,8 +1,10 @@
 #include <httplib.h>
 #include <sys/resource.h>
 
+#include "app/ProcessSettings.h"
 #include "core/JsonWriter.h"
 #include "online/GiftService.h"
+#include "platform/local/LocalGifts.h"
 #include "platform/local/LocalServer.h"
 #include "play/PlayTest.h"
 #include "play/RawSockets.h"
@@ -48,6 +50,33 @@ protected:
     int port = 0;
 };
 
+// A connection that has sent the start of a request line, and sends more of it when told.
+class HalfRequest {
+public:
+    explicit HalfRequest(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address = raw::Loopback(port);
+        if (socket_ < 0 || connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("no connection");
+        Send("GET /");
+    }
+    HalfRequest(const HalfRequest&) = delete;
+    HalfRequest& operator=(const HalfRequest&) = delete;
+    ~HalfRequest() { close(socket_); }
+
+    void Send(std::string_view bytes = "x") const {
+        (void)!send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+    // Whether the server has closed it, waiting at most that long for it.
+    bool IsClosed(std::chrono::milliseconds wait = {}) const {
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        return poll(&ready, 1, static_cast<int>(wait.count())) > 0 && raw::HasPeerSpoken(socket_);
+    }
+
+private:
+    int socket_;
+};
+
 const std::string kPost = "POST " + std::string(GiftService::kSubmitPath) + " HTTP/1.1\r\n";
 const RawBytes kTrickledHeaders{kPost, "X-A: b\r\n", std::chrono::milliseconds(20)};
 
@@ -86,6 +115,19 @@ TEST_F(LocalServerTest, ARedemptionServedTooLateForItsClientIsNotMade) {
     EXPECT_EQ(Redeem(), 200);
 }
 
+// The services' connection lives on, so a claim that fails in any way must leave no transaction open on it.
+TEST_F(LocalServerTest, AClaimThatFailsInAnyWayIsRolledBack) {
+    const std::string path = Settings::Current().localServices.folder + "/services.sqlite";
+    Database database(path);
+    const auto redeem = [&](const std::function<bool()>& isInTime) {
+        return LocalGifts::Redeem(database, Settings::Current(), Redemption(), isInTime).Json;
+    };
+    EXPECT_THROW(redeem([]() -> bool { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_FALSE(database.IsInTransaction());
+    EXPECT_THAT(redeem([] { return true; }), HasSubstr("content"));
+    EXPECT_THAT(Database(path).Run("SELECT COUNT(*) FROM used_gift_codes"), ElementsAre(ElementsAre("1")));
+}
+
 // Those who send slowly wait for the rest of their requests on one thread between them.
 TEST_F(LocalServerTest, AFewDozenTricklingClientsDoNotHoldUpARedemption) {
     const TricklingFlood flood(port, 40, std::chrono::seconds(1));
@@ -93,6 +135,44 @@ TEST_F(LocalServerTest, AFewDozenTricklingClientsDoNotHoldUpARedemption) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Redeem(), 200);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kWellWithinAConnection);
+}
+
+// The server reads 64 connections at a time, and a 65th closes the one that it has read the longest. Each
+// of them keeps sending, so that none outlasts the server's patience.
+TEST_F(LocalServerTest, OfSixtyFiveConnectionsBeingReadTheOldestIsClosed) {
+    constexpr int kMostReading = 64;
+    std::vector<std::unique_ptr<HalfRequest>> connections;
+    const auto sendOnEach = [&] {
+        for (const auto& connection : connections) connection->Send();
+    };
+    for (int count = 0; count <= kMostReading; ++count) {
+        // In turn, so that the server accepts them in this order.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        connections.push_back(std::make_unique<HalfRequest>(port));
+        if (count % 16 == 0) sendOnEach();
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!connections.front()->IsClosed(std::chrono::milliseconds(100)) &&
+           std::chrono::steady_clock::now() < end)
+        sendOnEach();
+    EXPECT_TRUE(connections.front()->IsClosed());
+    for (std::size_t later = 1; later < connections.size(); ++later)
+        EXPECT_FALSE(connections[later]->IsClosed()) << later;
+}
+
+// A second of silence ends a connection, counted from the last byte heard and not from the accepting.
+TEST_F(LocalServerTest, APatienceOfASecondCountsFromTheLastByteHeard) {
+    constexpr auto kWithinPatience = std::chrono::milliseconds(600);
+    const HalfRequest silent(port);
+    const HalfRequest talking(port);
+    // Past the patience, and well within the five seconds that a connection may last.
+    for (int pause = 0; pause < 4; ++pause) {
+        std::this_thread::sleep_for(kWithinPatience);
+        EXPECT_FALSE(talking.IsClosed()) << pause;
+        talking.Send();
+    }
+    EXPECT_TRUE(silent.IsClosed());
+    EXPECT_FALSE(talking.IsClosed());
 }
 
 TEST_F(LocalServerTest, StoppingEndsTheRequestsInProgress) {
@@ -121,11 +201,10 @@ private:
     bool isSet_ = false;
 };
 
-TEST_F(LocalServerTest, TheGameMayOpenAsManyFilesAsTheSystemAllows) {
+TEST(ProcessSettings, LetTheGameOpenAsManyFilesAsTheSystemAllows) {
     constexpr rlim_t kUsualLimit = 1024;
-    game.reset();
     const DescriptorLimit limit(kUsualLimit);
-    Launch();
+    ProcessSettings::Make(ProcessSettings::Signals::Kill);
     rlimit now{};
     getrlimit(RLIMIT_NOFILE, &now);
     EXPECT_EQ(now.rlim_cur, now.rlim_max);

@@ -117,11 +117,37 @@ TEST_F(StartScreen, ABusyServicesDatabaseIsNotTakenForADamagedOne) {
     Database other(ServicesPath());
     other.Run("BEGIN EXCLUSIVE");
     Launch();
-    EXPECT_THAT(game->Toasts(), ElementsAre("登录失败：本地服务出错：database is locked"));
+    EXPECT_THAT(game->Toasts(), ElementsAre("登录失败：本地服务的数据库正被另一个程序占用，请稍后再试"));
     other.Run("COMMIT");
     Play();
     EXPECT_EQ(Context().TapTapLogin->ObjectId, account);
     EXPECT_THAT(SetAside(Folder() + "/services"), IsEmpty());
+}
+
+// The system's own words are for the log.
+TEST_F(StartScreen, AServicesFolderThatCannotBeMadeIsToldInTheGamesWords) {
+    UseSettings(R"({"localServices": {"folder": ")" + SavePath() + R"(/services"}})");
+    WriteSave([](GameFileModel2&) {});
+    Launch();
+    EXPECT_THAT(game->Toasts(), ElementsAre("登录失败：本地服务出错，请稍后再试"));
+    EXPECT_THAT(LogText(), HasSubstr("cannot create directories: Not a directory"));
+}
+
+// However long a wait for what another process holds would be, it ends as soon as the game closes.
+TEST(LocalServices, AWaitForAHeldDatabaseEndsWhenTheGameCloses) {
+    const ScratchFolder folder;
+    const std::string path = folder.Path + "/services.sqlite";
+    Database other(path);
+    other.Run("CREATE TABLE users (id TEXT)");
+    other.Run("BEGIN EXCLUSIVE");
+    std::atomic<bool> isClosing = false;
+    Database waiting(path, Patience(&isClosing, std::chrono::hours(1)));
+    std::thread closing([&isClosing] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        isClosing = true;
+    });
+    EXPECT_THROW(waiting.Run("SELECT * FROM users"), StoreError);
+    closing.join();
 }
 
 TEST(LocalServices, OfTwoGamesThatShareADamagedDatabaseOnlyOneSetsItAside) {

@@ -98,6 +98,17 @@ TEST_F(WebClient, AHostileAnswerIsCutShortAndTheNextRequestWorks) {
     }
 }
 
+// Two lengths leave the body's end in doubt, which a server or a proxy between could read otherwise.
+TEST_F(WebClient, AnAnswerWithTwoDifferentLengthsIsRefused) {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n";
+    const RawServer sameTwice({head + "Content-Length: 5\r\n\r\nhello"});
+    EXPECT_EQ(Send({.Url = sameTwice.Address()}).Body, "hello");
+    const RawServer differing({head + "Content-Length: 6\r\n\r\nhello!"});
+    const HttpResponse response = Send({.Url = differing.Address()});
+    EXPECT_EQ(response.Error, "the answer's length cannot be read");
+    EXPECT_EQ(response.Body, "");
+}
+
 TEST_F(WebClient, OnlyASuccessfulEnvelopeReachesTheCallback) {
     std::vector<int> received;
     const struct {

@@ -1,6 +1,9 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/Files.h"
 #include "programs/Process.h"
@@ -103,6 +106,58 @@ TEST_F(CommandLine, TheDriverAnswersEachCommandWithOneLineOfJson) {
     Process driver("tolmira-drive --data-dir " + Folder() + " <" + Folder() + "/commands 2>/dev/null");
     EXPECT_EQ(driver.ReadRest(), answers);
     EXPECT_EQ(driver.Wait(), 0);
+}
+
+// The services folder holds what signs the account's requests. What the game makes, it makes for its user
+// alone, and a damaged database is set aside as it was.
+TEST_F(CommandLine, WhatTheGameMakesIsTheUsersAloneWhateverTheShellsUmask) {
+    const std::string data = Folder() + "/data";
+    Files::Replace(Folder() + "/commands", "tap 公告弹出框/确认按钮btn\ntap 开始游戏\nwait 10\n");
+    const auto play = [&] {
+        const mode_t shells = umask(0);
+        Process driver("tolmira-drive --data-dir " + data + " <" + Folder() + "/commands 2>/dev/null");
+        umask(shells);
+        driver.ReadRest();
+        EXPECT_EQ(driver.Wait(), 0);
+    };
+    play();
+    std::fstream(data + "/services/services.sqlite", std::ios::in | std::ios::out | std::ios::binary)
+        << std::string(8192, 'x');
+    play();
+
+    using std::filesystem::perms;
+    std::vector<std::string> made = {"data"};
+    EXPECT_EQ(std::filesystem::status(data).permissions() & (perms::group_all | perms::others_all),
+              perms::none);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data)) {
+        made.push_back(file.path().filename());
+        EXPECT_EQ(file.status().permissions() & (perms::group_all | perms::others_all), perms::none)
+            << file.path();
+    }
+    EXPECT_THAT(made,
+                testing::IsSupersetOf({"fileskvdo_2.txt", "preferences.ini", "services", "services.sqlite",
+                                       "services.lock", "services-damaged-1.sqlite"}));
+}
+
+// Another process holds the services' lock while the game must replace their damaged database.
+TEST_F(CommandLine, AHeldServicesLockHoldsTheStartOnlyAWhileAndTheEndNotAtAll) {
+    std::filesystem::create_directories(Folder() + "/services");
+    Files::Replace(Folder() + "/services/services.sqlite", std::string(8192, 'x'));
+    const int lock = open((Folder() + "/services/services.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+
+    Files::Replace(Folder() + "/commands", "toasts\n");
+    Process driver("tolmira-drive --data-dir " + Folder() + " <" + Folder() + "/commands 2>/dev/null");
+    EXPECT_EQ(driver.ReadRest(),
+              R"({"ok":true,"value":["登录失败：本地服务的文件夹正被另一个程序锁定，请稍后再试"]})"
+              "\n");
+    EXPECT_EQ(driver.Wait(), 0);
+    Process game("tolmira --data-dir " + Folder(), "QT_QPA_PLATFORM=offscreen");
+    ASSERT_TRUE(game.ReadUntil("First frame drawn."));
+    game.Signal(SIGTERM);
+    game.ReadRest();
+    EXPECT_EQ(game.Wait(), 0);
+    close(lock);
 }
 
 TEST_F(CommandLine, TheSameSeedAndTimePlayTheSameGame) {

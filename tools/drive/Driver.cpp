@@ -7,6 +7,7 @@
 
 #include "app/DataFolder.h"
 #include "app/Game.h"
+#include "app/ProcessSettings.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "core/Random.h"
@@ -34,6 +35,7 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 // Qt is started once and stays until the process ends.
 void StartQt() {
     if (QCoreApplication::instance()) return;
+    ProcessSettings::Make(ProcessSettings::Signals::Kill);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QUICK_BACKEND");
     UseUtf8Characters();

@@ -7,13 +7,16 @@
 
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 #include "core/Log.h"
+#include "platform/local/LocalFailures.h"
 
 namespace tolmira {
 namespace {
 
-constexpr int kBusyMilliseconds = 5000;
+// How often a wait looks again.
+constexpr std::chrono::milliseconds kWaitSlice{10};
 // The bits of a result code that are common to all its extended forms.
 constexpr int kPrimaryCode = 0xff;
 
@@ -41,15 +44,28 @@ void MakePrivate(const std::string& path) {
     close(file);
 }
 
+int WaitWhileBusy(void* patience, int count) {
+    auto& waiting = *static_cast<Patience*>(patience);
+    if (count == 0) waiting.Begin();
+    return waiting.Wait() ? 1 : 0;
+}
+
 }  // namespace
 
-Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close) {
+bool Patience::Wait() const {
+    if ((isClosing_ && *isClosing_) || std::chrono::steady_clock::now() >= end_) return false;
+    std::this_thread::sleep_for(kWaitSlice);
+    return true;
+}
+
+Database::Database(const std::string& path, Patience patience)
+    : patience_(std::make_unique<Patience>(patience)), connection_(nullptr, sqlite3_close) {
     MakePrivate(path);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(path.c_str(), &opened);
     connection_.reset(opened);
     Check(status);
-    Check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
+    Check(sqlite3_busy_handler(opened, WaitWhileBusy, patience_.get()));
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
@@ -79,16 +95,43 @@ bool Database::IsInTransaction() const {
 
 void Database::CheckIntact() {
     const std::vector<Row> problems = Run("PRAGMA quick_check");
-    if (problems.size() != 1 || problems[0] != Row{"ok"})
-        throw DamagedDatabase("本地服务出错：" + (problems.empty() ? "" : problems[0].at(0)));
+    if (problems.size() == 1 && problems[0] == Row{"ok"}) return;
+    Log::Error("The local services' database is damaged: " + (problems.empty() ? "" : problems[0].at(0)));
+    throw DamagedDatabase(LocalFailures::kDamaged);
 }
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    const std::string message = std::string("本地服务出错：") + sqlite3_errstr(status);
+    sqlite3* const connection = connection_.get();
+    Log::Error(std::string("The local services' database failed: ") +
+               (connection ? sqlite3_errmsg(connection) : sqlite3_errstr(status)));
     const int primary = status & kPrimaryCode;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(message);
-    throw StoreError(message);
+    // The cause in the system, of a failure that SQLite tells only as one to read or write.
+    const int cause = connection && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+                          ? sqlite3_system_errno(connection)
+                          : 0;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedDatabase(LocalFailures::kDamaged);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw StoreError(LocalFailures::kDatabaseHeld);
+    if (primary == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT)
+        throw StoreError(LocalFailures::kNoSpace);
+    throw StoreError(LocalFailures::kFailed);
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!database_.IsInTransaction()) return;
+    try {
+        database_.Run("ROLLBACK");
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The local services' database cannot roll back: ") + error.what());
+    }
+}
+
+void Transaction::Commit() {
+    database_.Run("COMMIT");
 }
 
 }  // namespace tolmira

@@ -1,14 +1,16 @@
 #include "platform/local/LocalBackend.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "core/FileLock.h"
 #include "core/Files.h"
 #include "core/Log.h"
+#include "platform/local/LocalFailures.h"
 
 namespace tolmira {
 namespace {
@@ -41,26 +43,37 @@ void Publish(Database& database, const Settings& settings) {
     }
 }
 
-Database Prepare(const std::string& path, const Settings& settings) {
-    Database database(path);
+Database Prepare(const std::string& path, const Settings& settings, Patience patience) {
+    Database database(path, patience);
     database.CheckIntact();
-    database.Run("BEGIN IMMEDIATE");
+    Transaction transaction(database);
     for (const char* table : kSchema) database.Run(table);
     Publish(database, settings);
-    database.Run("COMMIT");
+    transaction.Commit();
     return database;
 }
 
-// Held by one game at a time of those that share the folder. The system lifts it when the process ends.
+// Held by one game at a time of those that share the folder; the others wait for it with their patience. On a
+// file system without locks it is not held, and the log says so. The system lifts it when the process ends.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& path)
+    FolderLock(const std::string& path, Patience patience)
         : file_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-        if (file_ < 0 || flock(file_, LOCK_EX) != 0) {
-            const std::error_code error(errno, std::generic_category());
-            if (file_ >= 0) close(file_);
-            throw std::system_error(error, "cannot lock " + path);
+        if (file_ < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path);
+        std::error_code error;
+        FileLock::Outcome outcome = FileLock::TryExclusive(file_, error);
+        for (patience.Begin(); outcome == FileLock::Outcome::Held && patience.Wait();)
+            outcome = FileLock::TryExclusive(file_, error);
+        if (outcome == FileLock::Outcome::Taken) return;
+        if (outcome == FileLock::Outcome::Unsupported) {
+            Log::Error(path + " cannot be locked (" + error.message() +
+                       "), so two games that share the folder could both replace its database");
+            return;
         }
+        close(file_);
+        if (outcome == FileLock::Outcome::Failed) throw std::system_error(error, "cannot lock " + path);
+        Log::Error("The local services failed: " + path + " is held by another process");
+        throw StoreError(LocalFailures::kFolderHeld);
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -95,11 +108,15 @@ Database& LocalBackend::Open() {
     // Another game that shares the folder may have set the file aside, and begun a new one.
     if (const auto file = Files::VersionOf(path); !file || file->Node != file_) database_.reset();
     if (!database_) {
-        std::filesystem::create_directories(folder);
         try {
-            database_ = Prepare(path, settings_);
-        } catch (const DamagedDatabase&) {
-            database_ = Replace(folder);
+            std::filesystem::create_directories(folder);
+            try {
+                database_ = Prepare(path, settings_, Patience(&isClosing_));
+            } catch (const DamagedDatabase&) {
+                database_ = Replace(folder);
+            }
+        } catch (const std::system_error& error) {
+            throw LocalFailures::OfSystem(error);
         }
         file_ = Files::VersionOf(path).value_or(Files::Version{}).Node;
     }
@@ -108,15 +125,15 @@ Database& LocalBackend::Open() {
 
 Database LocalBackend::Replace(const std::string& folder) const {
     // Another game that shares the folder may have found the damage first, and replaced the file already.
-    const FolderLock lock(folder + "/services.lock");
+    const Patience patience(&isClosing_);
+    const FolderLock lock(folder + "/services.lock", patience);
     try {
-        return Prepare(folder + "/services.sqlite", settings_);
-    } catch (const DamagedDatabase& damage) {
+        return Prepare(folder + "/services.sqlite", settings_, patience);
+    } catch (const DamagedDatabase&) {
         const std::string aside = SetAside(folder);
-        Log::Error(std::string("The local services' database is damaged (") + damage.what() +
-                   "). It was set aside as " + aside + ", and a new one begun.");
+        Log::Error("The local services' database was set aside as " + aside + ", and a new one begun.");
     }
-    return Prepare(folder + "/services.sqlite", settings_);
+    return Prepare(folder + "/services.sqlite", settings_, patience);
 }
 
 void LocalBackend::RequireReachable() const {

@@ -15,10 +15,18 @@
 namespace tolmira {
 
 // What the local services share: one database in the services folder, used on one thread of its own, so that
-// no call holds up a frame. The folder holds a single account.
+// no call holds up a frame. The folder holds a single account. A call that waits for what another process
+// holds waits with Patience, and fails after it.
 class LocalBackend {
 public:
     explicit LocalBackend(Settings settings) : settings_(std::move(settings)) {}
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+    ~LocalBackend() { Close(); }
+
+    // Ends at once every wait of the calls for what another process holds, and every later one, so that the
+    // calls left end soon and the game can close. Any thread.
+    void Close() { isClosing_ = true; }
 
     const Settings& GameSettings() const { return settings_; }
     const LocalServiceSettings& Options() const { return settings_.localServices; }
@@ -70,6 +78,7 @@ private:
     void RequireReachable() const;
 
     const Settings settings_;
+    std::atomic<bool> isClosing_ = false;
     std::optional<Database> database_;
     std::uint64_t file_ = 0;  // what the file system calls the file that `database_` has open
     Worker worker_;           // last, so that its jobs end before the rest goes

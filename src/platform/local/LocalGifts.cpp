@@ -9,22 +9,12 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
-constexpr int kServiceUnavailable = 503;
 
-LocalGifts::Answer Refusal(const std::string& message, int status = kBadRequest) {
-    return {status, R"({"message":)" + JsonWriter::Write(message) + "}"};
-}
-
-// After a failure within a transaction, which may or may not have ended it.
-void RollBack(Database& database) {
-    if (database.IsInTransaction()) database.Run("ROLLBACK");
+LocalGifts::Answer Refusal(const std::string& message) {
+    return LocalServer::ErrorAnswer(kBadRequest, message);
 }
 
 }  // namespace
-
-LocalGifts::Answer LocalGifts::Unanswered() {
-    return Refusal("无法连接服务器", kServiceUnavailable);
-}
 
 LocalGifts::Answer LocalGifts::Redeem(Database& database, const Settings& settings, std::string_view body,
                                       const std::function<bool()>& isInTime) {
@@ -45,20 +35,14 @@ LocalGifts::Answer LocalGifts::Redeem(Database& database, const Settings& settin
     if (!gift) return Refusal("兑换码不存在");
     // Claimed in one statement, so that of two devices that ask at once only one is served, and kept only
     // when the answer that pays for it will be awaited.
-    database.Run("BEGIN IMMEDIATE");
-    try {
-        const bool isClaimed = !database
-                                    .Run("INSERT OR IGNORE INTO used_gift_codes VALUES (?, ?) RETURNING 1",
-                                         {request.character_id, request.gift_code})
-                                    .empty();
-        const bool isKept = isClaimed && isInTime();
-        database.Run(isKept ? "COMMIT" : "ROLLBACK");
-        if (!isClaimed) return Refusal("兑换码已使用");
-        if (!isKept) return Unanswered();
-    } catch (const StoreError&) {
-        RollBack(database);
-        throw;
-    }
+    Transaction claim(database);
+    const bool isClaimed = !database
+                                .Run("INSERT OR IGNORE INTO used_gift_codes VALUES (?, ?) RETURNING 1",
+                                     {request.character_id, request.gift_code})
+                                .empty();
+    if (!isClaimed) return Refusal("兑换码已使用");
+    if (!isInTime()) return LocalServer::Unanswered();
+    claim.Commit();
     return {kOk, R"({"content":)" + JsonWriter::Write(gift->items) + "}"};
 }
 

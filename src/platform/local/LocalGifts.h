@@ -11,10 +11,7 @@ namespace tolmira {
 // can use a code once.
 class LocalGifts : public GiftService {
 public:
-    struct Answer {
-        int Status;
-        std::string Json;
-    };
+    using Answer = LocalServer::Answer;
 
     explicit LocalGifts(LocalServer& server) : server_(server) {}
 
@@ -24,8 +21,6 @@ public:
     // before, that the answer will still be awaited, so that it is never used up without its reward.
     static Answer Redeem(Database& database, const Settings& settings, std::string_view body,
                          const std::function<bool()>& isInTime);
-    // The answer when the services cannot answer in time. Nothing is used up.
-    static Answer Unanswered();
 
 private:
     LocalServer& server_;

@@ -1,8 +1,10 @@
 #include "platform/local/LocalServer.h"
 
+#include "core/JsonWriter.h"
 #include "core/Log.h"
 #include "online/StoreAccount.h"
 #include "platform/local/BoundedServer.h"
+#include "platform/local/LocalFailures.h"
 #include "platform/local/LocalGifts.h"
 #include "platform/local/LocalSaves.h"
 
@@ -28,16 +30,19 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 constexpr int kServiceUnavailable = 503;
 
+void Send(httplib::Response& response, const LocalServer::Answer& answer) {
+    response.status = answer.Status;
+    response.set_content(answer.Json, "application/json");
+}
+
 void AddRoutes(httplib::Server& server, LocalBackend& backend) {
     server.Post(GiftService::kSubmitPath, [&backend](const auto& request, httplib::Response& response) {
         const auto redeem = [&settings = backend.GameSettings(), body = request.body](Database& database,
                                                                                       const auto& isInTime) {
             return LocalGifts::Redeem(database, settings, body, isInTime);
         };
-        const LocalGifts::Answer answer =
-            backend.RunBefore(BoundedServer::Deadline(), redeem).value_or(LocalGifts::Unanswered());
-        response.status = answer.Status;
-        response.set_content(answer.Json, "application/json");
+        Send(response,
+             backend.RunBefore(BoundedServer::Deadline(), redeem).value_or(LocalServer::Unanswered()));
     });
     server.Get(std::string(LocalServer::kFilesPath) + "([0-9a-f]{1,64})/.{1,255}",
                [&backend](const httplib::Request& request, httplib::Response& response) {
@@ -47,15 +52,19 @@ void AddRoutes(httplib::Server& server, LocalBackend& backend) {
                    };
                    const auto file = backend.RunBefore(BoundedServer::Deadline(), read);
                    if (file && *file) return response.set_content(**file, "application/octet-stream");
-                   response.status = file ? kNotFound : kServiceUnavailable;
+                   if (file) return void(response.status = kNotFound);
+                   Send(response, LocalServer::Unanswered());
                });
+    // A failure is the service's, never the request's: a StoreError says which in the player's words.
     server.set_exception_handler([](const auto&, httplib::Response& response, std::exception_ptr failure) {
-        response.status = kServerError;
+        std::string message = LocalFailures::kFailed;
         try {
             std::rethrow_exception(std::move(failure));
         } catch (const std::exception& error) {
             Log::Error(error.what());
+            if (dynamic_cast<const StoreError*>(&error)) message = error.what();
         }
+        Send(response, LocalServer::ErrorAnswer(kServerError, message));
     });
 }
 
@@ -92,6 +101,14 @@ private:
     std::atomic<bool> hasEnded_ = false;
     std::thread thread_;
 };
+
+LocalServer::Answer LocalServer::ErrorAnswer(int status, const std::string& message) {
+    return {status, R"({"message":)" + JsonWriter::Write(message) + "}"};
+}
+
+LocalServer::Answer LocalServer::Unanswered() {
+    return ErrorAnswer(kServiceUnavailable, LocalFailures::kBusy);
+}
 
 LocalServer::LocalServer(LocalBackend& backend) : backend_(backend) {}
 LocalServer::~LocalServer() = default;

@@ -14,6 +14,16 @@ public:
     // Followed by a save's token, a slash and its file's name.
     static constexpr const char* kFilesPath = "/files/";
 
+    // What a route answers: a status, and a JSON object. The "message" of an error answer is for the player,
+    // to whom the game shows it.
+    struct Answer {
+        int Status;
+        std::string Json;
+    };
+    static Answer ErrorAnswer(int status, const std::string& message);
+    // The answer when the services cannot answer in time. Nothing is used up.
+    static Answer Unanswered();
+
     explicit LocalServer(LocalBackend& backend);
     ~LocalServer();
 

@@ -14,6 +14,10 @@ public:
     LocalServices(const Settings& settings, const Node& root)
         : backend_(settings),
           ads_(root.Find("广告界面").AddComponent<LocalAds>(settings.localServices.adsFail)) {}
+    LocalServices(const LocalServices&) = delete;
+    LocalServices& operator=(const LocalServices&) = delete;
+    // Before the server goes, whose threads may be waiting for the services' thread.
+    ~LocalServices() { backend_.Close(); }
 
     OnlineServices Interfaces() { return {account_, cloud_, ads_, saves_, gifts_}; }
 

@@ -2,7 +2,6 @@
 
 #include <QAudioSink>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <algorithm>
 #include <atomic>
@@ -29,16 +28,6 @@ std::vector<std::int16_t> LoadClip(std::string_view path) {
     return samples;
 }
 
-// Qt Multimedia's FFmpeg back end names itself on its first use, and probes each video accelerator, whose
-// missing drivers say so on standard error. Sound needs no accelerator, so none is probed unless the user
-// names some. QT_LOGGING_RULES can show the back end's lines again.
-void QuietenMultimediaStart() {
-    for (const char* accelerators :
-         {"QT_FFMPEG_DECODING_HW_DEVICE_TYPES", "QT_FFMPEG_ENCODING_HW_DEVICE_TYPES"})
-        if (!qEnvironmentVariableIsSet(accelerators)) qputenv(accelerators, "");
-    QLoggingCategory::setFilterRules("qt.multimedia.ffmpeg*.info=false");
-}
-
 // Qt's client of the sound server warns under no category, so this knows its warnings by their words. Connect
 // installs it while it starts the output, and says itself, once, when that fails for any reason. Another
 // thread may log meanwhile, hence the atomic.
@@ -50,7 +39,6 @@ void DropSoundServerWarnings(QtMsgType type, const QMessageLogContext& context, 
 }  // namespace
 
 SoundMixer::SoundMixer() {
-    QuietenMultimediaStart();
     QIODevice::open(ReadOnly | Unbuffered);
 }
 
