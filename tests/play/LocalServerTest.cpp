@@ -162,11 +162,12 @@ TEST_F(LocalServerTest, OfSixtyFiveConnectionsBeingReadTheOldestIsClosed) {
 
 // A second of silence ends a connection, counted from the last byte heard and not from the accepting.
 TEST_F(LocalServerTest, APatienceOfASecondCountsFromTheLastByteHeard) {
-    constexpr auto kWithinPatience = std::chrono::milliseconds(600);
+    // Far within the patience, so that a busy machine does not stretch a pause past it.
+    constexpr auto kWithinPatience = std::chrono::milliseconds(200);
     const HalfRequest silent(port);
     const HalfRequest talking(port);
     // Past the patience, and well within the five seconds that a connection may last.
-    for (int pause = 0; pause < 4; ++pause) {
+    for (int pause = 0; pause < 12; ++pause) {
         std::this_thread::sleep_for(kWithinPatience);
         EXPECT_FALSE(talking.IsClosed()) << pause;
         talking.Send();
