@@ -26,17 +26,6 @@ bool IsThrottled(const StoredDate& lastWrite, DateTime now) {
     return last <= now && now < last + kThrottle;
 }
 
-// The most rows that a list of the save can hold. The game makes one for each row of a table (a few dozen at
-// most), each kind of counter and boost, each attribute of a gem (six at most) and each gem, of which the bag
-// holds 99. Codes pile up by one a purchase or a gift. A longer list is no save of the game's: it would cost
-// the start seconds and gigabytes, and each of its rows would swell to a whole record on the next write.
-std::size_t MostRowsOf(std::string_view member) {
-    if (member == "EquipmentList" || member == "AwardCodeList" || member == "BuyRecordList") return 100'000;
-    if (member == "EquipmentTypeList") return 16;
-    if (member == "EquapmentList" || member == "ShipList") return 100;
-    return 1'000;
-}
-
 void LogLoadFailure(const std::exception& error) {
     Log::Error(std::string("Error loading game: ") + error.what());
 }
@@ -251,8 +240,7 @@ std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view all
         return std::nullopt;
     }
     try {
-        return JsonReader::Read<GameFileModel2>(allTxt.substr(first, last - first + 1),
-                                                JsonReader::Names::Exact, MostRowsOf);
+        return JsonReader::Read<GameFileModel2>(allTxt.substr(first, last - first + 1));
     } catch (const JsonError& error) {
         LogLoadFailure(error);
         throw DamagedSave();
