@@ -51,7 +51,7 @@ void ResumeMainLoop() {
 // Throws when the file gives no record or cannot be stored. No local file is touched before it has been read.
 void QuitIntoDownload(std::string_view file, bool isLegacy) {
     std::optional<GameFileModel2> record =
-        isLegacy ? GameSaveFile::ReadLegacy(file) : GameSaveFile::ReadSaveText(file);
+        isLegacy ? GameSaveFile::ReadLegacy(file) : GameSaveFile::SetFromSaveText(file);
     // Any JSON object reads as a record, a server's error too; but every real save has an id and ships.
     if (!record || IsBlank(record->Id) || record->PlayerShipList.empty()) throw DamagedSave();
     record->IsLoadFile = true;
