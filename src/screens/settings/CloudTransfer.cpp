@@ -14,8 +14,7 @@ namespace tolmira {
 namespace {
 
 constexpr std::string_view kBox = "确认弹出框";
-// The bag has no hard limit: this leaves room for some 25,000 gems of the best quality.
-constexpr std::size_t kLargestSave = std::size_t{32} << 20;
+constexpr std::size_t kLargestSave = CloudSaves::kLargestFile;
 constexpr std::chrono::seconds kFetchTimeout{60};
 
 // What the two directions say.
