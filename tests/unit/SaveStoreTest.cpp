@@ -205,6 +205,24 @@ TEST_F(SaveStoreTest, NoSideFileStopsTheSaving) {
     EXPECT_EQ(CoinsInBackup(), 3);
 }
 
+// With links or without, the last step of the backup is a rename onto its name. When that fails, the failure
+// is told, and the backup is not taken for made: the next write makes it.
+TEST_F(SaveStoreTest, ABackupWhoseLastStepFailsIsToldAndMadeByTheNextWrite) {
+    const std::string told = "Error making a backup: " + BackupPath();
+    for (const bool links : {true, false}) {
+        hasLinks = links;
+        Save(1);
+        std::filesystem::remove(BackupPath());
+        std::filesystem::create_directories(BackupPath() + "/inside");  // no file can be renamed onto it
+        const std::string before = LogText();
+        EXPECT_TRUE(Save(2));
+        EXPECT_THAT(LogText().substr(before.size()), HasSubstr(told)) << links;
+        std::filesystem::remove_all(BackupPath());
+        EXPECT_TRUE(Save(3));
+        EXPECT_EQ(CoinsInBackup(), 2) << links;
+    }
+}
+
 TEST_F(SaveStoreTest, ASaveThatWasDamagedMeanwhileDoesNotReplaceTheBackup) {
     Save(1);
     Save(2);

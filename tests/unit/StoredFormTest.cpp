@@ -119,6 +119,26 @@ TEST(StoredForm, EveryListHoldsRowsUpToItsBound) {
     }
 }
 
+struct WithDefaults {
+    std::vector<int> Qualities{1, 2, 3};
+    std::vector<PlayerQJModel2> Flagships{{.Code = "1001"}, {.Code = "1002"}};
+    std::vector<std::string> Codes{"kept"};
+
+    static void Members(auto& self, auto&& visit) {
+        TOLMIRA_LIST(Qualities, kMostRows);
+        TOLMIRA_LIST(Flagships, kMostRows);
+        TOLMIRA_LIST(Codes, kMostRows);
+    }
+};
+
+// A list that is read replaces the rows that were there, and one that is absent keeps them.
+TEST(StoredForm, AListThatIsReadReplacesItsDefaultRows) {
+    const auto read = JsonReader::Read<WithDefaults>(R"({"Qualities":[7],"Flagships":[]})");
+    EXPECT_THAT(read.Qualities, ElementsAre(7));
+    EXPECT_THAT(read.Flagships, IsEmpty());
+    EXPECT_THAT(read.Codes, ElementsAre("kept"));
+}
+
 TEST(StoredForm, ConvertingMatchesMembersByName) {
     const auto ships =
         GameSaveFile::Convert<PlayerCkShipModel2>(std::optional(PlayerShipModel2{"a", 1, 2, 3, 4}));
@@ -132,8 +152,9 @@ TEST(StoredForm, OnlyStrictJsonInUtf8IsRead) {
     };
     for (const auto& [text, id] : read) EXPECT_EQ(Read(text).Id, id) << text;
     for (const std::string text :
-         {"{\"Id\":\"\xC0\x80\"}", "{\"Id\":\"\xED\xA0\x80\"}", R"({"Id":"\ud800"})", "{\"Id\":\"a\tb\"}",
-          R"({"XB":01})", R"({"XB":1.})", R"({"Id":"x",})", "\xEF\xBB{}", "", R"({"Id":"x")"}) {
+         {"{\"Id\":\"\xC0\x80\"}", "{\"Id\":\"\xED\xA0\x80\"}", R"({"Id":"\ud800"})", R"({"Id":"\udc00"})",
+          R"({"Id":"\ud800\u0041"})", "{\"Id\":\"a\tb\"}", R"({"XB":01})", R"({"XB":1.})", R"({"Id":"x",})",
+          "\xEF\xBB{}", "", R"({"Id":"x")"}) {
         EXPECT_THAT([&] { Read(text); }, testing::ThrowsMessage<JsonError>(HasSubstr("not valid JSON")))
             << text;
     }
