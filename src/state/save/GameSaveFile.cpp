@@ -81,16 +81,15 @@ public:
         // The members of `a`, in order, which are those of `b` in type too. One list for each level of
         // nesting is kept, so that the rows of a long list cost no allocation.
         if (levels_.size() == depth_) levels_.emplace_back();
-        levels_[depth_].clear();
+        const std::size_t level = depth_++;
+        levels_.at(level).clear();
         T::Members(
-            a, [&](std::string_view, const auto& member, auto...) { levels_[depth_].push_back(&member); });
-        ++depth_;
+            a, [&](std::string_view, const auto& member, auto...) { levels_.at(level).push_back(&member); });
         std::size_t at = 0;
         bool isSame = true;
         T::Members(b, [&](std::string_view, const auto& member, auto...) {
             using Member = std::remove_cvref_t<decltype(member)>;
-            isSame = isSame && Same(*static_cast<const Member*>(levels_[depth_ - 1][at]), member);
-            ++at;
+            isSame = isSame && Same(*static_cast<const Member*>(levels_.at(level).at(at++)), member);
         });
         --depth_;
         return isSame;
