@@ -291,9 +291,16 @@ std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view all
     // record that it reads back as is the JSON itself.
     constexpr std::size_t kSmallSave = std::size_t{1} << 20;
     constexpr std::size_t kMostGrowth = 4;
-    const std::size_t written = writtenFrom && SameText()(*record, *writtenFrom)
-                                    ? json.size()
-                                    : JsonWriter::Write(*record, JsonWriter::Layout::Indented).size();
+    const auto writtenBack = [&] {
+        // Room for as much as was read, which is about what the game's own saves come back as: growing a text
+        // of megabytes step by step would take longer than writing it.
+        std::string text;
+        text.reserve(json.size());
+        JsonWriter::Append(text, *record, JsonWriter::Layout::Indented);
+        return text.size();
+    };
+    const std::size_t written =
+        writtenFrom && SameText()(*record, *writtenFrom) ? json.size() : writtenBack();
     if (written > kSmallSave && (written + kMostGrowth - 1) / kMostGrowth > allTxt.size()) {
         LogLoadFailure(std::length_error("its " + std::to_string(allTxt.size()) +
                                          " bytes would be written back as " + std::to_string(written)));
