@@ -1,6 +1,7 @@
 // What the main loop does with the record of a player who owns everything.
 #include <benchmark/benchmark.h>
 
+#include "core/Files.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/ScratchFolder.h"
@@ -74,11 +75,15 @@ void WholeWrite(benchmark::State& state) {
     WriteSave(state, true);
 }
 
+// What the start does with the save: reads the file, and the record from it under every bound.
 void ReadSave(benchmark::State& state) {
+    const ScratchFolder folder(std::filesystem::current_path());
     LoadVeteran(state.range());
-    const std::string text = SaveStore().CreateSaveText();
-    for ([[maybe_unused]] auto iteration : state)
-        benchmark::DoNotOptimize(GameSaveFile::SetFromSaveText(text));
+    Context().GameSave = std::make_unique<GameSaveFile>(folder.Path + "/files");
+    Files::Replace(SaveStore().GetFilePath(), SaveStore().CreateSaveText());
+    for ([[maybe_unused]] auto iteration : state) {
+        if (!SaveStore().ReadFile()) state.SkipWithError("the save gave no record");
+    }
 }
 
 void FightValues(benchmark::State& state) {

@@ -13,8 +13,6 @@ namespace {
 // Far beyond what any record or table holds: reading longer digits takes time that grows with their count's
 // square.
 constexpr std::size_t kLongestDigits = 1000;
-// The limit of a list when the reader is given none.
-constexpr std::size_t kAnyRows = std::numeric_limits<std::size_t>::max();
 
 struct StoredBigValue {
     std::string s_digits;
@@ -31,7 +29,7 @@ struct StoredBigValue {
 // Receives what the scanner finds, and puts each value in its place.
 class JsonReader::Parser {
 public:
-    Parser(Slot root, Names names, RowLimit rows) : next_(root), names_(names), rows_(rows) {}
+    Parser(Slot root, Names names) : next_(root), names_(names) {}
 
     void Null() {
         if (skipped_ != 0) return;
@@ -109,9 +107,7 @@ public:
         const auto* list = std::get_if<ListSlot>(&slot);
         if (!list) return StartSkipping(slot, "a list");
         list->Clear(list->Target);
-        const std::size_t most =
-            rows_ ? rows_(open_.empty() ? std::string_view() : open_.back().Key) : kAnyRows;
-        open_.push_back({.Container = slot, .MostRows = most});
+        open_.push_back({.Container = slot});
     }
 
     void EndList() {
@@ -128,8 +124,7 @@ private:
         Slot Container;
         BigValue* Number = nullptr;  // set while `number_` collects its members
         std::string Key;
-        std::size_t Count = 0;
-        std::size_t MostRows = kAnyRows;  // of a list
+        std::size_t Count = 0;  // rows of a list
     };
 
     // What a skipped object or list holds is only counted, so that any depth of it costs no memory.
@@ -144,8 +139,8 @@ private:
         if (!open_.empty()) {
             Open& level = open_.back();
             if (const auto* list = std::get_if<ListSlot>(&level.Container)) {
-                if (++level.Count > level.MostRows) {
-                    Fail("a list of over " + std::to_string(level.MostRows) + " rows");
+                if (++level.Count > list->MostRows) {
+                    Fail("a list of over " + std::to_string(list->MostRows) + " rows");
                 }
                 return list->Append(list->Target);
             }
@@ -181,12 +176,11 @@ private:
     std::size_t skipped_ = 0;  // levels open in a skipped value
     Slot next_;
     Names names_;
-    RowLimit rows_;
     StoredBigValue number_;
 };
 
-void JsonReader::Parse(std::string_view text, Slot root, Names names, RowLimit rows) {
-    Parser parser(root, names, rows);
+void JsonReader::Parse(std::string_view text, Slot root, Names names) {
+    Parser parser(root, names);
     JsonScanner(text, parser).Run();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,27 +23,23 @@ public:
 // Reads JSON text straight into records, with no tree in between.
 //
 // A member that is absent or null keeps the value it had, a key that names no member is skipped, and a list
-// replaces the list that was there. A date that cannot be read gives no date. A skipped value costs no memory
-// at any depth, and a number of over 1000 digits is refused.
+// replaces the list that was there, rows and all. A date that cannot be read gives no date. A skipped value
+// costs no memory at any depth, a number of over 1000 digits is refused, and so is a list longer than the
+// bound that its record's `Members` name for it (see Record.h).
 class JsonReader {
 public:
     enum class Names { Exact, IgnoreCase };
-    // The most rows that the list of a member of this name may hold; the root's name is empty. A longer list
-    // is refused at the row past it, before it costs more time or memory.
-    using RowLimit = std::size_t (*)(std::string_view member);
 
-    // Throws JsonError, and then leaves `target` partly filled. Without a limit, lists are as long as they
-    // come.
+    // Throws JsonError, and then leaves `target` partly filled.
     template <class T>
-    static void ReadInto(std::string_view text, T& target, Names names = Names::Exact,
-                         RowLimit rows = nullptr) {
-        Parse(text, SlotOf(target), names, rows);
+    static void ReadInto(std::string_view text, T& target, Names names = Names::Exact) {
+        Parse(text, SlotOf(target), names);
     }
 
     template <class T>
-    static T Read(std::string_view text, Names names = Names::Exact, RowLimit rows = nullptr) {
+    static T Read(std::string_view text, Names names = Names::Exact) {
         T value{};
-        ReadInto(text, value, names, rows);
+        ReadInto(text, value, names);
         return value;
     }
 
@@ -63,9 +60,10 @@ private:
         void* Target;
         void (*Clear)(void* target);
         Slot (*Append)(void* target);
+        std::size_t MostRows;
     };
 
-    static void Parse(std::string_view text, Slot root, Names names, RowLimit rows);
+    static void Parse(std::string_view text, Slot root, Names names);
 
     template <class T>
     static Slot SlotOf(T& value) {
@@ -78,24 +76,27 @@ private:
         return SlotOf(value ? *value : value.emplace());
     }
 
+    // A list without a bound of its own, the root or a row of a list of lists, is as long as it comes.
     template <class T>
-    static Slot SlotOf(std::vector<T>& list) {
+    static Slot SlotOf(std::vector<T>& list, MostRows most = {std::numeric_limits<std::size_t>::max()}) {
         return ListSlot{
             &list, [](void* target) { static_cast<std::vector<T>*>(target)->clear(); },
-            [](void* target) { return SlotOf(static_cast<std::vector<T>*>(target)->emplace_back()); }};
+            [](void* target) { return SlotOf(static_cast<std::vector<T>*>(target)->emplace_back()); },
+            most.Count};
     }
 
     template <Record T>
     static Slot SlotOf(T& record) {
-        return RecordSlot{&record, [](void* target, std::string_view key, Names names) {
-                              Slot found;
-                              T::Members(*static_cast<T*>(target), [&](std::string_view name, auto& member) {
-                                  if (names == Names::Exact ? name == key : EqualsIgnoringCase(name, key)) {
-                                      found = SlotOf(member);
-                                  }
-                              });
-                              return found;
-                          }};
+        return RecordSlot{
+            &record, [](void* target, std::string_view key, Names names) {
+                Slot found;
+                T::Members(*static_cast<T*>(target), [&](std::string_view name, auto& member, auto... bound) {
+                    if (names == Names::Exact ? name == key : EqualsIgnoringCase(name, key)) {
+                        found = SlotOf(member, bound...);
+                    }
+                });
+                return found;
+            }};
     }
 };
 

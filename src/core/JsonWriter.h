@@ -50,7 +50,9 @@ private:
     template <Record T>
     void Value(const T& record) {
         Open('{');
-        T::Members(record, [this](std::string_view name, const auto& member) { this->Member(name, member); });
+        T::Members(record, [this](std::string_view name, const auto& member, auto... /*bound*/) {
+            this->Member(name, member);
+        });
         Close('}');
     }
 

@@ -75,6 +75,11 @@ void ObjectReader::Mismatch() const {
     throw ObjectStreamError(std::string(member_) + ": a value that does not belong here");
 }
 
+void ObjectReader::TooLong(MostRows most) const {
+    throw ObjectStreamError(std::string(member_) + ": a list of over " + std::to_string(most.Count) +
+                            " rows");
+}
+
 void ObjectReader::Spend(std::size_t amount) {
     if (amount > allowance_) throw ObjectStreamError("shared objects multiply beyond the stream's size");
     allowance_ -= amount;

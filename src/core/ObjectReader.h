@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,9 +14,10 @@ namespace tolmira {
 
 // Reads a binary object stream into records, matching members by name.
 //
-// A member that is absent or null keeps its default; unknown members and null elements are skipped. The walk
-// follows the records' types, so a cycle cannot prolong it. A shared object is copied to each place that
-// names it, within an allowance that is proportional to the input's size.
+// A member that is absent or null keeps its default; unknown members and null elements are skipped. A list
+// longer than the bound that its record's `Members` name for it is refused, as JsonReader refuses it. The
+// walk follows the records' types, so a cycle cannot prolong it. A shared object is copied to each place
+// that names it, within an allowance that is proportional to the input's size.
 class ObjectReader {
 public:
     // Throws ObjectStreamError, also when the root is not of that class.
@@ -43,9 +45,12 @@ private:
     void Fill(std::string& target, const Value& value);
 
     template <class T>
-    void Fill(std::vector<T>& list, const Value& value) {
+    void Fill(std::vector<T>& list, const Value& value,
+              MostRows most = {std::numeric_limits<std::size_t>::max()}) {
         list.clear();
-        for (const ObjectStream::Entry& element : ElementsOf(value)) {
+        const std::span<const ObjectStream::Entry> elements = ElementsOf(value);
+        if (elements.size() > most.Count) TooLong(most);
+        for (const ObjectStream::Entry& element : elements) {
             Spend(sizeof(T));
             Fill(list.emplace_back(), element.Content);
         }
@@ -56,11 +61,11 @@ private:
         const ObjectStream::Object& object = InstanceOf(value);
         for (const ObjectStream::Entry& entry : object.Entries) {
             const std::string_view key = object.Type->MemberNames[entry.Index];
-            T::Members(record, [&](std::string_view name, auto& member) {
+            T::Members(record, [&](std::string_view name, auto& member, auto... bound) {
                 // Only the text form of a date has the underscore.
                 if (name.substr(name.starts_with('_') ? 1 : 0) != key) return;
                 member_ = key;
-                this->Fill(member, entry.Content);
+                this->Fill(member, entry.Content, bound...);
             });
         }
     }
@@ -71,6 +76,7 @@ private:
     template <class T>
     T Expect(const Value& value) const;
     [[noreturn]] void Mismatch() const;
+    [[noreturn]] void TooLong(MostRows most) const;
     void Spend(std::size_t amount);
 
     std::size_t allowance_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,13 @@ struct CloudSave {
 // The store's cloud game saves. A call that fails throws, at once or when awaited.
 class CloudSaves {
 public:
+    // The bag has no hard limit: this leaves room for some 25,000 gems of the best quality.
+    static constexpr std::size_t kLargestFile = std::size_t{32} << 20;
+
     virtual ~CloudSaves() = default;
 
-    // Adds a save with the content of a local file to the account's saves.
+    // Adds a save with the content of a local file to the account's saves. A file that is no plain one, or is
+    // larger than kLargestFile, fails.
     virtual Future<> Save(std::string accountId, CloudSaveInfo info, std::string filePath) = 0;
     // Oldest first.
     virtual Future<std::vector<CloudSave>> List(std::string accountId) = 0;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "online/StoreAccount.h"
@@ -40,8 +42,14 @@ public:
     // Loads the tables; reads the save, or makes a new player when there is none or `id` is not blank; then
     // repairs and migrates the record. Throws on a bad table or a damaged save, leaving `Player` as it was.
     void Initialize(const std::string& id);
-    // The daily reset: once for each calendar day, and whenever it is forced.
+    // The daily reset: once for each calendar day, and whenever it is forced. Before it, each date of the
+    // save that lies after the end of tomorrow comes back to now, unless it is one that nothing waits for.
     void InitDayTime(bool isForce);
+    // Those dates, by their stored names: the start of an absence, of which one in the future is none and
+    // which the first frame moves to the present, and three that are only ever written. A new date of the
+    // save is either brought back or named here; a test holds that.
+    static constexpr std::array<std::string_view, 4> kDatesNothingWaitsFor = {
+        "_LastModifyTime", "_AdLimitDate", "_XQLastUpdateTime", "_UploadFileTime"};
 
     // Start-up guarantees a deployed flagship; without one this throws.
     Flagship GetCurrentQJ();

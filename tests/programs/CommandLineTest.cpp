@@ -20,8 +20,10 @@ constexpr std::chrono::seconds kRefusalTime{5};
 TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
     Files::Replace(Folder() + "/bad.json", R"({"apiUrl": 5})");
     Files::Replace(Folder() + "/link.json", R"({"groupUrl": "file:///bin/sh"})");
-    Files::Replace(Folder() + "/huge.json", "{}");
-    std::filesystem::resize_file(Folder() + "/huge.json", (std::size_t{1} << 20) + 1);
+    // The most that a settings file may hold is 1 MiB.
+    const std::string mebibyte = "{}" + std::string((std::size_t{1} << 20) - 2, ' ');
+    Files::Replace(Folder() + "/mebibyte.json", mebibyte);
+    Files::Replace(Folder() + "/huge.json", mebibyte + " ");
     ASSERT_EQ(mkfifo((Folder() + "/pipe").c_str(), 0600), 0);
     const std::string here = " --data-dir " + Folder();
     const std::pair<std::string, std::string> cases[] = {
@@ -34,6 +36,7 @@ TEST_F(CommandLine, ABadStartGivesOneLineAndAFailure) {
         {"tolmira --settings " + Folder() + "/pipe" + here, "pipe: not a file"},
         {"tolmira --settings /dev/zero" + here, "zero: not a file"},
         {"tolmira --settings " + Folder() + "/huge.json" + here, "File too large"},
+        {"tolmira --settings " + Folder() + "/mebibyte.json" + here, "cannot open a display"},
         {"tolmira --data-dir " + Folder() + "/bad.json/data", "cannot write to the data folder"},
         {"tolmira" + here, "cannot open a display"},
         {"tolmira-drive --now yesterday" + here, "--now needs a time"},

@@ -165,6 +165,27 @@ TEST_F(LegacySave, StepsOverUnknownMembersOfEveryKind) {
         EXPECT_EQ(GameSaveFile::ReadLegacy(Stream(Root({"Other", "XB"}) + value + Double(5))).XB, 5);
 }
 
+// As in the text save, a list may hold as many rows as its bound, and is refused at the row past it.
+TEST_F(LegacySave, ListsHaveTheBoundsOfTheTextSave) {
+    const auto records = [](int count) {
+        return Stream(Root({"PlayerRecordList"}) + Array(2, count) + Repeated(Reference(3), count) +
+                      Class(3, "Record", {"Type"}) + Int(1));
+    };
+    const auto attributes = [](int count) {
+        return Stream(Root({"EquipmentList"}) + Array(2, 1) + Reference(3) +
+                      Class(3, "Gem", {"EquipmentTypeList"}) + Array(4, count) +
+                      Repeated(Reference(5), count) + Class(5, "Attribute", {"Type"}) + Int(1));
+    };
+    EXPECT_EQ(GameSaveFile::ReadLegacy(records(1000)).PlayerRecordList.size(), 1000);
+    EXPECT_EQ(GameSaveFile::ReadLegacy(attributes(16)).EquipmentList.at(0).EquipmentTypeList.size(), 16);
+    EXPECT_THAT(
+        [&] { GameSaveFile::ReadLegacy(records(1001)); },
+        testing::ThrowsMessage<ObjectStreamError>(HasSubstr("PlayerRecordList: a list of over 1000 rows")));
+    EXPECT_THAT(
+        [&] { GameSaveFile::ReadLegacy(attributes(17)); },
+        testing::ThrowsMessage<ObjectStreamError>(HasSubstr("EquipmentTypeList: a list of over 16 rows")));
+}
+
 TEST_F(LegacySave, RefusesWhatIsNoSave) {
     constexpr int kMany = 3000;
     const std::pair<std::string, const char*> cases[] = {
@@ -184,8 +205,9 @@ TEST_F(LegacySave, RefusesWhatIsNoSave) {
         {Root({"AwardCodeList"}) + Array(2, kMany) + Repeated(Reference(3), kMany) +
              String(3, std::string(kMany, 'x')),
          "multiply"},
-        {Root({"EquipmentList"}) + Array(2, kMany) + Repeated(Reference(3), kMany) +
-             Class(3, "Gem", {"EquipmentTypeList"}) + Reference(2),
+        {Root({"PlayerShipTypeList"}) + Array(2, 1000) + Repeated(Reference(3), 1000) +
+             Class(3, "ShipClass", {"EquapmentList"}) + Array(4, 100) + Repeated(Reference(5), 100) +
+             Class(5, "Gem", {"Id"}) + String(6, "x"),
          "multiply"},
     };
     for (const auto& each : cases) {

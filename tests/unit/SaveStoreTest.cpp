@@ -8,6 +8,7 @@
 
 #include "core/Digest.h"
 #include "core/Files.h"
+#include "core/JsonReader.h"
 #include "core/JsonWriter.h"
 #include "state/Settings.h"
 #include "support/GameTest.h"
@@ -204,6 +205,24 @@ TEST_F(SaveStoreTest, NoSideFileStopsTheSaving) {
     EXPECT_EQ(CoinsInBackup(), 3);
 }
 
+// With links or without, the last step of the backup is a rename onto its name. When that fails, the failure
+// is told, and the backup is not taken for made: the next write makes it.
+TEST_F(SaveStoreTest, ABackupWhoseLastStepFailsIsToldAndMadeByTheNextWrite) {
+    const std::string told = "Error making a backup: " + BackupPath();
+    for (const bool links : {true, false}) {
+        hasLinks = links;
+        Save(1);
+        std::filesystem::remove(BackupPath());
+        std::filesystem::create_directories(BackupPath() + "/inside");  // no file can be renamed onto it
+        const std::string before = LogText();
+        EXPECT_TRUE(Save(2));
+        EXPECT_THAT(LogText().substr(before.size()), HasSubstr(told)) << links;
+        std::filesystem::remove_all(BackupPath());
+        EXPECT_TRUE(Save(3));
+        EXPECT_EQ(CoinsInBackup(), 2) << links;
+    }
+}
+
 TEST_F(SaveStoreTest, ASaveThatWasDamagedMeanwhileDoesNotReplaceTheBackup) {
     Save(1);
     Save(2);
@@ -276,6 +295,57 @@ TEST_F(SaveStoreTest, AHostileSaveIsRefusedAtOnceAndStaysAsItIs) {
     std::filesystem::remove(SavePath());
     ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
     EXPECT_THROW(LoadPlayer(), DamagedSave);
+}
+
+// A text of `blanks` blanks and then a save of `gems` gems that hold none of their members, under an id of
+// `idLength` characters: each blank lengthens the text alone, and each character of the id the text and the
+// record as it is written back.
+std::string SparseSave(std::size_t gems, std::size_t idLength, std::size_t blanks) {
+    std::string text(blanks, ' ');
+    text += R"({"Id":")" + std::string(idLength, 'i') + R"(","EquipmentList":[{})";
+    for (std::size_t gem = 1; gem < gems; ++gem) text += ",{}";
+    return text + "]}\nCheatKey:99999 ";
+}
+
+std::size_t WrittenBack(const std::string& text) {
+    const std::size_t first = text.find('{');
+    const auto record = JsonReader::Read<GameFileModel2>(text.substr(first, text.rfind('}') + 1 - first));
+    return JsonWriter::Write(record, JsonWriter::Layout::Indented).size();
+}
+
+// The record of a save may be written back as JSON up to four times as long as the save, or up to 1 MiB.
+TEST_F(SaveStoreTest, ASaveMayComeBackFourTimesAsLongOrAsLongAsOneMebibyte) {
+    static constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+    // A text that comes back `over` bytes longer than four times its length, which lies beyond 1 MiB.
+    const auto fourTimes = [](std::size_t over) {
+        const std::size_t gems = 20'000;
+        const std::size_t start = WrittenBack(SparseSave(gems, 0, 0));
+        const std::size_t idLength = (4 - (start + 4 - over) % 4) % 4;
+        const std::size_t written = start + idLength;
+        const std::size_t blanks = (written - over) / 4 - SparseSave(gems, idLength, 0).size();
+        std::string text = SparseSave(gems, idLength, blanks);
+        EXPECT_EQ(WrittenBack(text), 4 * text.size() + over);
+        EXPECT_GT(WrittenBack(text), kMebibyte);
+        return text;
+    };
+    // A text far shorter than a quarter of what it comes back as: `over` bytes longer than 1 MiB.
+    const auto oneMebibyte = [](std::size_t over) {
+        const std::size_t row = WrittenBack(SparseSave(2, 0, 0)) - WrittenBack(SparseSave(1, 0, 0));
+        const std::size_t gems = (kMebibyte - WrittenBack(SparseSave(1, 0, 0))) / row + 1;
+        std::string text = SparseSave(gems, kMebibyte + over - WrittenBack(SparseSave(gems, 0, 0)), 0);
+        EXPECT_EQ(WrittenBack(text), kMebibyte + over);
+        EXPECT_LT(4 * text.size(), WrittenBack(text));
+        return text;
+    };
+    EXPECT_NO_THROW(GameSaveFile::SetFromSaveText(fourTimes(0)));
+    EXPECT_NO_THROW(GameSaveFile::SetFromSaveText(oneMebibyte(0)));
+    for (const std::string& swollen : {fourTimes(1), oneMebibyte(1)}) {
+        EXPECT_THROW(GameSaveFile::SetFromSaveText(swollen), DamagedSave);
+        // Nor does any write put it in the place of the save.
+        EXPECT_FALSE(SaveStore().SaveFileNew(swollen, GameSaveFile::kTextFile));
+        EXPECT_FALSE(Files::Exists(SavePath()));
+    }
+    EXPECT_THAT(LogText(), HasSubstr("would be written back as " + std::to_string(kMebibyte + 1)));
 }
 
 TEST_F(SaveStoreTest, NothingThatWouldNotReadBackIsWritten) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/Files.h"
 #include "core/JsonWriter.h"
 #include "core/Money.h"
@@ -11,6 +13,26 @@ namespace tolmira {
 namespace {
 
 using namespace std::chrono_literals;
+
+template <class T>
+constexpr bool kIsListOfRecords = false;
+template <Record T>
+constexpr bool kIsListOfRecords<std::vector<T>> = true;
+
+// Calls `onDate` with the stored name of each date of the record and of the rows of its lists, giving an
+// empty list a row first, so that no kind of date is missed.
+template <Record T, class OnDate>
+void ForEachDate(T& record, const OnDate& onDate) {
+    T::Members(record, [&](std::string_view name, auto& member, auto...) {
+        using Member = std::remove_cvref_t<decltype(member)>;
+        if constexpr (std::same_as<Member, StoredDate>) {
+            onDate(name, member);
+        } else if constexpr (kIsListOfRecords<Member>) {
+            if (member.empty()) member.emplace_back();
+            for (auto& row : member) ForEachDate(row, onDate);
+        }
+    });
+}
 
 class StartUp : public GameTest {
 protected:
@@ -229,12 +251,36 @@ TEST_F(StartUp, AClockOnceSetAheadHoldsBackNoResetAndGainsNone) {
     EXPECT_EQ(resetsOfDay(24h), 1);
 
     // Up to the end of tomorrow a stamp waits, as if the clock had been set back a day and is put right.
-    const DateTime tomorrowNight = std::chrono::floor<std::chrono::days>(Clock::Now()) + 47h;
+    const DateTime tomorrowNight = std::chrono::floor<std::chrono::days>(Clock::Now()) + 48h - 1s;
     setStamps(tomorrowNight);
     EXPECT_EQ(resetsOfDay(0h), 0);
     EXPECT_EQ(resetsOfDay(24h), 0);
     EXPECT_EQ(stamps, std::tuple(tomorrowNight, tomorrowNight, tomorrowNight, tomorrowNight, tomorrowNight));
     EXPECT_EQ(resetsOfDay(24h), 1);
+}
+
+// Every date is brought back from just after the end of tomorrow, unless it is named as one that nothing
+// waits for; at the end of tomorrow, none is.
+TEST_F(StartUp, EveryDateThatSomethingWaitsForComesBackFromAfterTomorrow) {
+    GameFileModel2& player = LoadPlayer();
+    const DateTime now = Clock::Now();
+    const DateTime endOfTomorrow = std::chrono::floor<std::chrono::days>(now) + 48h - 1s;
+    std::set<std::string_view> names;
+    ForEachDate(player, [&](std::string_view name, StoredDate& date) {
+        date = endOfTomorrow;
+        names.insert(name);
+    });
+    EXPECT_EQ(names.size(), 9);
+    Context().InitDayTime(false);
+    ForEachDate(player, [&](std::string_view name, StoredDate& date) {
+        EXPECT_EQ(date, StoredDate(endOfTomorrow)) << name;
+        date = endOfTomorrow + 1s;
+    });
+    Context().InitDayTime(false);
+    ForEachDate(player, [&](std::string_view name, const StoredDate& date) {
+        const bool isWaitedFor = !Holds(GameGlobalContext::kDatesNothingWaitsFor, name);
+        EXPECT_EQ(date, StoredDate(isWaitedFor ? now : endOfTomorrow + 1s)) << name;
+    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/JsonReader.h"
@@ -10,6 +11,48 @@ namespace {
 
 GameFileModel2 Read(const std::string& json) {
     return JsonReader::Read<GameFileModel2>(json);
+}
+
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = true;
+
+// A list of the save record, or of a record in one of its lists: the keys on the way to it, the bound that
+// it names, and the JSON of a row.
+struct SavedList {
+    std::vector<std::string> Path;
+    std::optional<std::size_t> Most;
+    std::string Row;
+};
+
+template <Record T>
+void FindLists(const std::vector<std::string>& path, std::vector<SavedList>& found) {
+    T record;
+    T::Members(record, [&](std::string_view name, auto& member, auto... bound) {
+        using Member = std::remove_cvref_t<decltype(member)>;
+        if constexpr (kIsList<Member>) {
+            using Row = Member::value_type;
+            std::vector<std::string> to = path;
+            to.emplace_back(name);
+            std::optional<std::size_t> most;
+            ((most = bound.Count), ...);
+            found.push_back({to, most, Record<Row> ? "{}" : std::same_as<Row, std::string> ? "\"\"" : "0"});
+            if constexpr (Record<Row>) FindLists<Row>(to, found);
+        }
+    });
+}
+
+// The JSON of a record whose list at the end of `path` has `count` rows, each of the lists on the way one.
+std::string WithRows(const SavedList& list, std::size_t count) {
+    std::string rows = list.Row;
+    rows.reserve(count * (list.Row.size() + 1));
+    for (std::size_t row = 1; row < count; ++row) rows.append(",").append(list.Row);
+    std::string text;
+    for (const std::string& key : list.Path) text += (text.empty() ? "{\"" : "[{\"") + key + "\":";
+    text += "[" + rows + "]";
+    for (std::size_t level = 1; level < list.Path.size(); ++level) text += "}]";
+    return text + "}";
 }
 
 TEST(StoredForm, ANewRecordHasItsMembersInOrder) {
@@ -56,6 +99,46 @@ TEST(StoredForm, WhatIsAbsentOrUnreadableKeepsItsDefault) {
     EXPECT_EQ(player.PlayerShipList.at(0).Level, 3);
 }
 
+// Each list of the save names its bound beside it, and the reader takes as many rows as that and no more.
+TEST(StoredForm, EveryListHoldsRowsUpToItsBound) {
+    const std::map<std::string, std::size_t> named = {{"EquipmentList", 100'000}, {"AwardCodeList", 100'000},
+                                                      {"BuyRecordList", 100'000}, {"EquipmentTypeList", 16},
+                                                      {"EquapmentList", 100},     {"ShipList", 100}};
+    std::vector<SavedList> lists;
+    FindLists<GameFileModel2>({}, lists);
+    EXPECT_EQ(lists.size(), 21);  // the attributes of gems twice: in the bag and on a ship class
+    for (const SavedList& list : lists) {
+        const std::string& name = list.Path.back();
+        ASSERT_TRUE(list.Most) << name << " names no bound";
+        EXPECT_EQ(*list.Most, named.contains(name) ? named.at(name) : 1'000) << name;
+        EXPECT_NO_THROW(Read(WithRows(list, *list.Most))) << name;
+        EXPECT_THAT([&] { Read(WithRows(list, *list.Most + 1)); },
+                    testing::ThrowsMessage<JsonError>(
+                        HasSubstr(name + ", row " + std::to_string(*list.Most + 1) + ": a list of over " +
+                                  std::to_string(*list.Most) + " rows")));
+    }
+}
+
+struct WithDefaults {
+    std::vector<int> Qualities{1, 2, 3};
+    std::vector<PlayerQJModel2> Flagships{{.Code = "1001"}, {.Code = "1002"}};
+    std::vector<std::string> Codes{"kept"};
+
+    static void Members(auto& self, auto&& visit) {
+        TOLMIRA_LIST(Qualities, kMostRows);
+        TOLMIRA_LIST(Flagships, kMostRows);
+        TOLMIRA_LIST(Codes, kMostRows);
+    }
+};
+
+// A list that is read replaces the rows that were there, and one that is absent keeps them.
+TEST(StoredForm, AListThatIsReadReplacesItsDefaultRows) {
+    const auto read = JsonReader::Read<WithDefaults>(R"({"Qualities":[7],"Flagships":[]})");
+    EXPECT_THAT(read.Qualities, ElementsAre(7));
+    EXPECT_THAT(read.Flagships, IsEmpty());
+    EXPECT_THAT(read.Codes, ElementsAre("kept"));
+}
+
 TEST(StoredForm, ConvertingMatchesMembersByName) {
     const auto ships =
         GameSaveFile::Convert<PlayerCkShipModel2>(std::optional(PlayerShipModel2{"a", 1, 2, 3, 4}));
@@ -69,8 +152,9 @@ TEST(StoredForm, OnlyStrictJsonInUtf8IsRead) {
     };
     for (const auto& [text, id] : read) EXPECT_EQ(Read(text).Id, id) << text;
     for (const std::string text :
-         {"{\"Id\":\"\xC0\x80\"}", "{\"Id\":\"\xED\xA0\x80\"}", R"({"Id":"\ud800"})", "{\"Id\":\"a\tb\"}",
-          R"({"XB":01})", R"({"XB":1.})", R"({"Id":"x",})", "\xEF\xBB{}", "", R"({"Id":"x")"}) {
+         {"{\"Id\":\"\xC0\x80\"}", "{\"Id\":\"\xED\xA0\x80\"}", R"({"Id":"\ud800"})", R"({"Id":"\udc00"})",
+          R"({"Id":"\ud800\u0041"})", "{\"Id\":\"a\tb\"}", R"({"XB":01})", R"({"XB":1.})", R"({"Id":"x",})",
+          "\xEF\xBB{}", "", R"({"Id":"x")"}) {
         EXPECT_THAT([&] { Read(text); }, testing::ThrowsMessage<JsonError>(HasSubstr("not valid JSON")))
             << text;
     }

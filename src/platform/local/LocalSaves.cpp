@@ -26,7 +26,7 @@ Future<> LocalSaves::Save(std::string accountId, CloudSaveInfo info, std::string
             "VALUES (?, ?, ?, ?, ?, ?, ?, CAST(? AS BLOB))",
             {accountId, info.Name, info.Summary, FormatDateTime(info.ModifiedAt),
              static_cast<double>(info.ProgressValue), Digest::RandomToken(kTokenBytes),
-             std::filesystem::path(filePath).filename().string(), Files::Read(filePath)});
+             std::filesystem::path(filePath).filename().string(), Files::Read(filePath, kLargestFile)});
     });
 }
 

@@ -13,8 +13,7 @@
 namespace tolmira {
 namespace {
 
-// The bag has no hard limit: this leaves room for some 25,000 gems of the best quality.
-constexpr std::size_t kLargestSave = std::size_t{32} << 20;
+constexpr std::size_t kLargestSave = CloudSaves::kLargestFile;
 constexpr std::chrono::seconds kFetchTimeout{60};
 
 // What the two directions say.
@@ -50,7 +49,7 @@ void ResumeMainLoop() {
 // Throws when the file gives no record or cannot be stored. No local file is touched before it has been read.
 void QuitIntoDownload(std::string_view file, bool isLegacy) {
     std::optional<GameFileModel2> record =
-        isLegacy ? GameSaveFile::ReadLegacy(file) : GameSaveFile::ReadSaveText(file);
+        isLegacy ? GameSaveFile::ReadLegacy(file) : GameSaveFile::SetFromSaveText(file);
     // Any JSON object reads as a record, a server's error too; but every real save has an id and ships.
     if (!record || IsBlank(record->Id) || record->PlayerShipList.empty()) throw DamagedSave();
     record->IsLoadFile = true;

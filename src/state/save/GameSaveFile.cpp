@@ -1,7 +1,12 @@
 #include "state/save/GameSaveFile.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <concepts>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "core/Digest.h"
 #include "core/JsonReader.h"
@@ -24,17 +29,6 @@ bool IsThrottled(const StoredDate& lastWrite, DateTime now) {
     // A stamp in the future means that the clock was set back; waiting for it could stop all saving.
     const DateTime last = lastWrite.Or(kEarliestDate);
     return last <= now && now < last + kThrottle;
-}
-
-// The most rows that a list of the save can hold. The game makes one for each row of a table (a few dozen at
-// most), each kind of counter and boost, each attribute of a gem (six at most) and each gem, of which the bag
-// holds 99. Codes pile up by one a purchase or a gift. A longer list is no save of the game's: it would cost
-// the start seconds and gigabytes, and each of its rows would swell to a whole record on the next write.
-std::size_t MostRowsOf(std::string_view member) {
-    if (member == "EquipmentList" || member == "AwardCodeList" || member == "BuyRecordList") return 100'000;
-    if (member == "EquipmentTypeList") return 16;
-    if (member == "EquapmentList" || member == "ShipList") return 100;
-    return 1'000;
 }
 
 void LogLoadFailure(const std::exception& error) {
@@ -78,12 +72,60 @@ GameFileModel2 TakeSnapshot() {
     return record;
 }
 
+// Whether two records are written as the same text, told without writing either: member by member, each as
+// the writer writes it.
+class SameText {
+public:
+    template <Record T>
+    bool operator()(const T& a, const T& b) {
+        // The members of `a`, in order, which are those of `b` in type too. One list for each level of
+        // nesting is kept, so that the rows of a long list cost no allocation.
+        if (levels_.size() == depth_) levels_.emplace_back();
+        const std::size_t level = depth_++;
+        levels_.at(level).clear();
+        T::Members(
+            a, [&](std::string_view, const auto& member, auto...) { levels_.at(level).push_back(&member); });
+        std::size_t at = 0;
+        bool isSame = true;
+        T::Members(b, [&](std::string_view, const auto& member, auto...) {
+            using Member = std::remove_cvref_t<decltype(member)>;
+            isSame = isSame && Same(*static_cast<const Member*>(levels_.at(level).at(at++)), member);
+        });
+        --depth_;
+        return isSame;
+    }
+
+private:
+    template <class T>
+    bool Same(const T& a, const T& b) {
+        if constexpr (Record<T>) {
+            return (*this)(a, b);
+        } else if constexpr (std::same_as<T, double>) {
+            // 0 and -0 are written apart.
+            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        } else if constexpr (std::same_as<T, BigValue>) {
+            // The same value with the same exponent has the same digits.
+            return a.Exponent() == b.Exponent() && a == b;
+        } else {
+            return a == b;
+        }
+    }
+
+    template <class T>
+    bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+        return std::ranges::equal(a, b, [this](const T& x, const T& y) { return Same(x, y); });
+    }
+
+    std::vector<std::vector<const void*>> levels_;
+    std::size_t depth_ = 0;
+};
+
 // A failure is logged and gives nothing.
 std::optional<GameFileModel2> RecordOf(const std::string& path, int type) {
     const auto bytes = [&] { return Files::Read(path, GameSaveFile::kLargestSave); };
     try {
         if (type == GameSaveFile::kLegacyFile) return GameSaveFile::ReadLegacy(bytes());
-        if (type == GameSaveFile::kTextFile) return GameSaveFile::ReadSaveText(bytes());
+        if (type == GameSaveFile::kTextFile) return GameSaveFile::SetFromSaveText(bytes());
     } catch (const std::exception& error) {
         LogLoadFailure(error);
     }
@@ -157,12 +199,13 @@ bool GameSaveFile::SaveFileNew(std::string_view data, int type) {
 
 bool GameSaveFile::SaveForNextStart(GameFileModel2 record) {
     record.LastModifyTime = Clock::Now();
-    isSealed_ = SaveFileNew(SaveTextOf(record), kTextFile);
+    FinishWrite();
+    isSealed_ = Note(Attempt([&] { Write(SaveTextOf(record), kTextFile, &record); }));
     return isSealed_;
 }
 
 std::error_code GameSaveFile::WriteRecord(const GameFileModel2& record) {
-    const std::error_code error = Attempt([&] { Write(SaveTextOf(record), kTextFile); });
+    const std::error_code error = Attempt([&] { Write(SaveTextOf(record), kTextFile, &record); });
     if (error) return error;
     soundSave_ = Files::VersionOf(savePath2);
     Log::Info("Game saved successfully.");
@@ -181,9 +224,9 @@ std::error_code GameSaveFile::Attempt(const std::function<void()>& write) {
     }
 }
 
-void GameSaveFile::Write(std::string_view bytes, int type) {
+void GameSaveFile::Write(std::string_view bytes, int type, const GameFileModel2* writtenFrom) {
     // Whatever its cause, a file that the reader would refuse must not take the place of one that it reads.
-    if (!IsReadable(bytes, type)) {
+    if (!IsReadable(bytes, type, writtenFrom)) {
         throw std::system_error(std::make_error_code(std::errc::invalid_argument),
                                 "the save would not read back");
     }
@@ -193,10 +236,10 @@ void GameSaveFile::Write(std::string_view bytes, int type) {
     Files::Rename(temporary, type == kLegacyFile ? savePath : savePath2);
 }
 
-bool GameSaveFile::IsReadable(std::string_view bytes, int type) {
+bool GameSaveFile::IsReadable(std::string_view bytes, int type, const GameFileModel2* writtenFrom) {
     try {
         if (bytes.size() > kLargestSave) return false;
-        if (type == kTextFile) return SetFromSaveText(bytes).has_value();
+        if (type == kTextFile) return SetFromSaveText(bytes, writtenFrom).has_value();
         ReadLegacy(bytes);
         return true;
     } catch (const std::exception& error) {
@@ -227,15 +270,38 @@ std::string GameSaveFile::GenerateCheatKeyFromJson(std::string_view json) {
     }));
 }
 
-std::optional<GameFileModel2> GameSaveFile::ReadSaveText(std::string_view allTxt) {
+std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view allTxt,
+                                                            const GameFileModel2* writtenFrom) {
+    const std::size_t first = allTxt.find('{');
+    const std::size_t last = allTxt.rfind('}');
+    if (first == std::string_view::npos || last == std::string_view::npos || last < first ||
+        allTxt.size() - last - 1 < kCodeTag.size()) {
+        return std::nullopt;
+    }
+    const std::string_view json = allTxt.substr(first, last - first + 1);
+    std::optional<GameFileModel2> record;
+    try {
+        record = JsonReader::Read<GameFileModel2>(json);
+    } catch (const JsonError& error) {
+        LogLoadFailure(error);
+        throw DamagedSave();
+    }
     // A save of the game's writes back about as long as it was; one of rows with few of their members, which
-    // the game never writes, would swell many-fold, and past the reader's bounds at last.
+    // the game never writes, would swell many-fold, and past the reader's bounds at last. The text of the
+    // record that it reads back as is the JSON itself.
     constexpr std::size_t kSmallSave = std::size_t{1} << 20;
     constexpr std::size_t kMostGrowth = 4;
-    std::optional<GameFileModel2> record = SetFromSaveText(allTxt);
-    if (!record) return record;
-    const std::size_t written = JsonWriter::Write(*record, JsonWriter::Layout::Indented).size();
-    if (written > kSmallSave && written / kMostGrowth > allTxt.size()) {
+    const auto writtenBack = [&] {
+        // Room for as much as was read, which is about what the game's own saves come back as: growing a text
+        // of megabytes step by step would take longer than writing it.
+        std::string text;
+        text.reserve(json.size());
+        JsonWriter::Append(text, *record, JsonWriter::Layout::Indented);
+        return text.size();
+    };
+    const std::size_t written =
+        writtenFrom && SameText()(*record, *writtenFrom) ? json.size() : writtenBack();
+    if (written > kSmallSave && (written + kMostGrowth - 1) / kMostGrowth > allTxt.size()) {
         LogLoadFailure(std::length_error("its " + std::to_string(allTxt.size()) +
                                          " bytes would be written back as " + std::to_string(written)));
         throw DamagedSave();
@@ -243,27 +309,11 @@ std::optional<GameFileModel2> GameSaveFile::ReadSaveText(std::string_view allTxt
     return record;
 }
 
-std::optional<GameFileModel2> GameSaveFile::SetFromSaveText(std::string_view allTxt) {
-    const std::size_t first = allTxt.find('{');
-    const std::size_t last = allTxt.rfind('}');
-    if (first == std::string_view::npos || last == std::string_view::npos || last < first ||
-        allTxt.size() - last - 1 < kCodeTag.size()) {
-        return std::nullopt;
-    }
-    try {
-        return JsonReader::Read<GameFileModel2>(allTxt.substr(first, last - first + 1),
-                                                JsonReader::Names::Exact, MostRowsOf);
-    } catch (const JsonError& error) {
-        LogLoadFailure(error);
-        throw DamagedSave();
-    }
-}
-
 std::optional<GameFileModel2> GameSaveFile::ReadFile() {
     FinishWrite();
     if (Files::Exists(savePath2)) {
         try {
-            std::optional<GameFileModel2> record = ReadSaveText(Files::Read(savePath2, kLargestSave));
+            std::optional<GameFileModel2> record = SetFromSaveText(Files::Read(savePath2, kLargestSave));
             if (record) soundSave_ = Files::VersionOf(savePath2);
             return record;
         } catch (const std::system_error& error) {

@@ -63,10 +63,13 @@ public:
 
     std::string CreateSaveText() const;
     static std::string GenerateCheatKeyFromJson(std::string_view json);
-    // Nothing when the text holds no JSON object or was cut short; throws DamagedSave when its JSON is bad.
-    static std::optional<GameFileModel2> SetFromSaveText(std::string_view allTxt);
-    // The same of a save to be played, which is damaged too when it would be written back many times as long.
-    static std::optional<GameFileModel2> ReadSaveText(std::string_view allTxt);
+    // The one reader of save text: the start, a download, a roll-back and the writer's own check all read
+    // through it. Nothing when the text holds no JSON object or was cut short. Throws DamagedSave when its
+    // JSON is bad or breaks a bound, or when the record would be written back as JSON over four times as long
+    // as the text and over 1 MiB. `writtenFrom`, the record whose save text this is, spares writing it again
+    // to measure that when the text reads back as that record.
+    static std::optional<GameFileModel2> SetFromSaveText(std::string_view allTxt,
+                                                         const GameFileModel2* writtenFrom = nullptr);
     // The converted record of a legacy save's bytes. Throws when they are not one.
     static GameFileModel2 ReadLegacy(std::string_view bytes);
     // Copies a record, or a list of them, into another kind, member by name. The rest keep their defaults.
@@ -107,9 +110,10 @@ private:
     // as an error, and its code returned.
     std::error_code WriteRecord(const GameFileModel2& record);
     static std::error_code Attempt(const std::function<void()>& write);
-    void Write(std::string_view bytes, int type);
+    // `writtenFrom` as for SetFromSaveText.
+    void Write(std::string_view bytes, int type, const GameFileModel2* writtenFrom = nullptr);
     // Whether the readers would take these bytes for a record. A refusal is logged.
-    static bool IsReadable(std::string_view bytes, int type);
+    static bool IsReadable(std::string_view bytes, int type, const GameFileModel2* writtenFrom);
     void BackupSave();
 
     bool isSealed_ = false;

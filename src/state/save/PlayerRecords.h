@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,18 @@
 
 // The records that the save record's lists hold. A `Code` names a row of a data table.
 namespace tolmira {
+
+// The most rows that each list of the save may hold, named beside the list in its record's `Members`. The
+// game makes a row for each row of a table (a few dozen at most), each kind of counter and boost, each
+// attribute of a gem (six at most) and each gem, of which the bag holds `Config::EquipmentStoreNum`. Codes
+// pile up by one a purchase or a gift. A longer list is no save of the game's: it would cost the start
+// seconds and gigabytes, and each of its rows would swell to a whole record on the next write.
+inline constexpr std::size_t kMostGems = 100'000;  // which take up to about 100 MB
+inline constexpr std::size_t kMostCodes = 100'000;
+inline constexpr std::size_t kMostGemAttributes = 16;
+inline constexpr std::size_t kMostShipClassGems = 100;
+inline constexpr std::size_t kMostPlanetShips = 100;  // kinds of mining ship on one planet
+inline constexpr std::size_t kMostRows = 1'000;       // of every other list
 
 // A counter: today's, which the daily reset drops, or the all-time one.
 struct PlayerRecordModel2 {
@@ -82,7 +95,7 @@ struct EquipmentModel2 {
         TOLMIRA_MEMBER(IsEquiped);
         TOLMIRA_MEMBER(EquipIndex);
         TOLMIRA_MEMBER(IsLock);
-        TOLMIRA_MEMBER(EquipmentTypeList);
+        TOLMIRA_LIST(EquipmentTypeList, kMostGemAttributes);
     }
 };
 
@@ -97,7 +110,7 @@ struct PlayerShipTypeModel2 {
         TOLMIRA_MEMBER(Code);
         TOLMIRA_MEMBER(Type);
         TOLMIRA_MEMBER(Level);
-        TOLMIRA_MEMBER(EquapmentList);
+        TOLMIRA_LIST(EquapmentList, kMostShipClassGems);
     }
 };
 
@@ -165,7 +178,7 @@ struct PlayerXqModel2 {
         TOLMIRA_MEMBER(CurrentCollectNum);
         TOLMIRA_DATE(StartTime);
         TOLMIRA_DATE(LastUpdateTime);
-        TOLMIRA_MEMBER(ShipList);
+        TOLMIRA_LIST(ShipList, kMostPlanetShips);
     }
 };
 
