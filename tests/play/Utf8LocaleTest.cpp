@@ -17,7 +17,7 @@ namespace {
 
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
-// The variables that name the locale, which it unsets, and sets again when it ends.
+// Unsets the variables that name the locale, and sets them again when it ends.
 class NoLocaleNamed {
 public:
     NoLocaleNamed() : kept_(Named()) {
