@@ -46,16 +46,16 @@ install_packages() {
             echo "$as_root" >&2
             return 1
         fi
+        # sudo asks for the password here, when it wants one, and says so itself when it refuses this user, as it
+        # does one who is not in its sudoers file, or has no terminal to ask on.
+        if ! sudo -v -p "[sudo] password for %p, to install the missing packages: "; then
+            echo "sudo cannot install them for you. Install them as root, and run this again:" >&2
+            echo "$as_root" >&2
+            return 1
+        fi
         sudo=(sudo)
     fi
     echo "Installing these packages and those they need, which takes some minutes: ${missing[*]}" >&2
-    # sudo asks for the password here, when it wants one, and says so itself when it refuses this user, as it does
-    # one who is not in its sudoers file.
-    if ((${#sudo[@]})) && ! sudo -v; then
-        echo "sudo cannot install them for you. Install them as root, and run this again:" >&2
-        echo "$as_root" >&2
-        return 1
-    fi
     # dpkg prints each package that it unpacks and sets up, however quiet apt is asked to be; its lines are
     # shown only when they explain a failure.
     log=$(mktemp --tmpdir tolmira-install.XXXXXX)

@@ -61,10 +61,14 @@ TEST_F(CommandLine, ASecondGameInTheSameFolderIsTurnedAway) {
 }
 
 // Qt 6.8 warns, in four lines, of a locale whose characters are not UTF-8, such as the "C" of a system on
-// which none is set. The game, its window that says why a start failed, and the driver give Qt one.
+// which none is set, or of one where a part names a locale that is not installed (xx_XX.UTF-8 is nowhere), as
+// glibc then refuses the whole environment. The game, its window that says why a start failed, and the driver
+// give Qt one that it takes.
 TEST_F(CommandLine, ALocaleWithoutUtf8CharactersGivesNoWarning) {
     int run = 0;
-    for (const std::string locale : {"LC_ALL=C", "-u LC_ALL LC_CTYPE=C"}) {
+    for (const std::string locale :
+         {"LC_ALL=C", "-u LC_ALL LC_CTYPE=C", "LC_ALL=xx_XX.UTF-8",
+          "-u LC_ALL LANG=C.UTF-8 LC_MESSAGES=xx_XX.UTF-8", "-u LC_ALL LC_CTYPE=C LANG=xx_XX.UTF-8"}) {
         const std::string prefix = locale + " QT_QPA_PLATFORM=offscreen";
         const std::string here = " --data-dir " + Folder() + "/" + std::to_string(++run);
         const std::string driven = here + "-driven";
