@@ -1,4 +1,5 @@
 # Sourced by the other scripts: finds the project and installs what is missing.
+# Each of them starts as a sh script, which runs it again in bash through in-bash.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
