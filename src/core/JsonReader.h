@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -78,7 +77,7 @@ private:
 
     // A list without a bound of its own, the root or a row of a list of lists, is as long as it comes.
     template <class T>
-    static Slot SlotOf(std::vector<T>& list, MostRows most = {std::numeric_limits<std::size_t>::max()}) {
+    static Slot SlotOf(std::vector<T>& list, MostRows most = kAnyRows) {
         return ListSlot{
             &list, [](void* target) { static_cast<std::vector<T>*>(target)->clear(); },
             [](void* target) { return SlotOf(static_cast<std::vector<T>*>(target)->emplace_back()); },

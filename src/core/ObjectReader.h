@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,8 +44,7 @@ private:
     void Fill(std::string& target, const Value& value);
 
     template <class T>
-    void Fill(std::vector<T>& list, const Value& value,
-              MostRows most = {std::numeric_limits<std::size_t>::max()}) {
+    void Fill(std::vector<T>& list, const Value& value, MostRows most = kAnyRows) {
         list.clear();
         const std::span<const ObjectStream::Entry> elements = ElementsOf(value);
         if (elements.size() > most.Count) TooLong(most);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <concepts>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "core/Clock.h"
@@ -29,6 +30,8 @@ concept Record = requires(T record) {
 struct MostRows {
     std::size_t Count;
 };
+// The bound of a list that names none.
+inline constexpr MostRows kAnyRows{std::numeric_limits<std::size_t>::max()};
 
 #define TOLMIRA_MEMBER(name) visit(#name, self.name)
 // A date is stored under its name with a leading underscore.

@@ -13,7 +13,6 @@
 namespace tolmira {
 namespace {
 
-constexpr std::size_t kLargestSave = CloudSaves::kLargestFile;
 constexpr std::chrono::seconds kFetchTimeout{60};
 
 // What the two directions say.
@@ -129,7 +128,7 @@ Task<> CloudTransfer::Upload() {
     SaveStore().FinishWrite();
     // A new game has no file until the main loop's first write.
     if (!Files::Exists(path)) SaveStore().SaveFileNew(true);
-    if (std::filesystem::file_size(path) > kLargestSave)
+    if (std::filesystem::file_size(path) > CloudSaves::kLargestFile)
         throw std::runtime_error("the save is too large to be downloaded again");
     const TapTapModel account = Context().TapTapLogin.value();
     const std::string name = account.Name + "的存档_2";
@@ -154,7 +153,8 @@ Task<> CloudTransfer::Download() {
 }
 
 Task<> CloudTransfer::DownloadFile(std::string downloadUrl) {
-    const HttpRequest request{.Url = downloadUrl, .Timeout = kFetchTimeout, .LargestAnswer = kLargestSave};
+    const HttpRequest request{
+        .Url = downloadUrl, .Timeout = kFetchTimeout, .LargestAnswer = CloudSaves::kLargestFile};
     const auto answer = Engine::Current().Device().Send(request);
     const HttpResponse response = co_await answer;
     if (!response.Succeeded()) throw std::runtime_error(response.Error);
